@@ -1,0 +1,164 @@
+#include "answer.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// White space as "%d" and "%f" skip it, independent of the locale.
+bool IsSpace(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Advances at over the digits from there; true if there was at least one.
+bool SkipDigits(const char *text, std::size_t length, std::size_t &at)
+{
+    const std::size_t start = at;
+    while (at < length && IsDigit(text[at]))
+        ++at;
+    return at > start;
+}
+
+// [+-]? (digits (. digits?)? | . digits) ([eE] [+-]? digits)?
+// The decimal forms "%f" reads, without its hexadecimal, "inf" and "nan".
+bool IsDecimal(const char *text, std::size_t length)
+{
+    std::size_t at = 0;
+    if (at < length && (text[at] == '+' || text[at] == '-'))
+        ++at;
+    bool digits = SkipDigits(text, length, at);
+    if (at < length && text[at] == '.') {
+        ++at;
+        digits = SkipDigits(text, length, at) || digits;
+    }
+    if (!digits)
+        return false;
+    if (at < length && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < length && (text[at] == '+' || text[at] == '-'))
+            ++at;
+        if (!SkipDigits(text, length, at))
+            return false;
+    }
+    return at == length;
+}
+
+}  // namespace
+
+Reader StartReading(std::FILE *in)
+{
+    return Reader{in, 1, true};
+}
+
+ReadStatus ReadAnswer(Reader &reader, Answer &answer)
+{
+    int c = std::getc(reader.in);
+    for (; IsSpace(c); c = std::getc(reader.in)) {
+        if (c == '\n') {
+            ++reader.line;
+            reader.fresh_line = true;
+        }
+    }
+    if (c == EOF)
+        return std::ferror(reader.in) ? ReadStatus::Error : ReadStatus::End;
+
+    answer.length = 0;
+    answer.line = reader.line;
+    answer.first_on_line = reader.fresh_line;
+    reader.fresh_line = false;
+    for (; c != EOF && !IsSpace(c); c = std::getc(reader.in)) {
+        if (answer.length < kMaxAnswer)
+            answer.text[answer.length] = static_cast<char>(c);
+        ++answer.length;
+    }
+    answer.text[answer.length < kMaxAnswer ? answer.length : kMaxAnswer] = '\0';
+    if (c == EOF && std::ferror(reader.in))
+        return ReadStatus::Error;
+    // The line end after an answer belongs to the line: leave it for the
+    // next read, so that dropping the rest of the line drops nothing more.
+    if (c != EOF)
+        std::ungetc(c, reader.in);
+    return ReadStatus::Answer;
+}
+
+void DropLine(Reader &reader)
+{
+    int c = std::getc(reader.in);
+    while (c != EOF && c != '\n')
+        c = std::getc(reader.in);
+    if (c == '\n') {
+        ++reader.line;
+        reader.fresh_line = true;
+    }
+}
+
+Refusal ParseCount(const char *text, std::size_t length, std::int16_t *max)
+{
+    if (length > kMaxAnswer)
+        return Refusal::TooLong;
+    std::size_t at = 0;
+    const bool negative = length > 0 && text[0] == '-';
+    if (length > 0 && (text[0] == '+' || text[0] == '-'))
+        ++at;
+    if (at == length)
+        return Refusal::NotWhole;
+    // Past 100 the exact size no longer matters; stopping there keeps
+    // 65538 from wrapping around to 2.
+    long count = 0;
+    for (; at < length; ++at) {
+        if (!IsDigit(text[at]))
+            return Refusal::NotWhole;
+        if (count <= 100)
+            count = count * 10 + (text[at] - '0');
+    }
+    if (negative)
+        count = -count;
+    if (count < 2)
+        return Refusal::TooFew;
+    if (count > 100)
+        return Refusal::TooMany;
+    *max = static_cast<std::int16_t>(count);
+    return Refusal::None;
+}
+
+Refusal ParseValue(const char *text, std::size_t length, float *value)
+{
+    if (length > kMaxAnswer)
+        return Refusal::TooLong;
+    if (!IsDecimal(text, length))
+        return Refusal::NotNumber;
+    // strtof rounds the decimal text straight to the nearest float, as "%f"
+    // does; a text too large for a float becomes infinity, too small zero.
+    const float parsed = std::strtof(text, nullptr);
+    if (!(std::fabs(parsed) <= 1e9f))
+        return Refusal::OutOfRange;
+    *value = parsed;
+    return Refusal::None;
+}
+
+const char *Explain(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::None:
+        break;
+    case Refusal::TooLong:
+        return "is too long; an answer has at most 256 characters";
+    case Refusal::NotWhole:
+        return "is not a whole number; the count is a whole number from 2 to 100";
+    case Refusal::TooFew:
+        return "is too small; at least 2 numbers are needed";
+    case Refusal::TooMany:
+        return "is too large; at most 100 numbers";
+    case Refusal::NotNumber:
+        return "is not a number; a value is a decimal number such as 2.5, -3 or 1e6";
+    case Refusal::OutOfRange:
+        return "is out of range; a value lies within -1000000000 to 1000000000";
+    }
+    return "";
+}

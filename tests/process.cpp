@@ -1,0 +1,175 @@
+#include "process.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <pty.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kPatienceMs = 10000;
+
+[[noreturn]] void Exec()
+{
+    execl(STATS_BINARY, "stats", static_cast<char *>(nullptr));
+    std::perror("exec " STATS_BINARY);
+    _exit(127);
+}
+
+int StatusOf(int raw)
+{
+    if (WIFEXITED(raw))
+        return WEXITSTATUS(raw);
+    return 128 + WTERMSIG(raw);
+}
+
+int WaitFor(pid_t pid)
+{
+    int raw = 0;
+    while (waitpid(pid, &raw, 0) < 0 && errno == EINTR) {
+    }
+    return StatusOf(raw);
+}
+
+std::string Slurp(std::FILE *file)
+{
+    std::string text;
+    std::rewind(file);
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, got);
+    std::fclose(file);
+    return text;
+}
+
+Finished Collect(pid_t pid, std::FILE *out, std::FILE *err)
+{
+    Finished finished;
+    finished.status = WaitFor(pid);
+    finished.out = Slurp(out);
+    finished.err = Slurp(err);
+    return finished;
+}
+
+// Reads one chunk; false at the end of the stream or after the timeout.
+bool ReadSome(int fd, std::string &seen, int timeout_ms)
+{
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, timeout_ms) <= 0)
+        return false;
+    char buffer[4096];
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got <= 0)  // a pseudo-terminal reports EIO once the program is gone
+        return false;
+    seen.append(buffer, static_cast<std::size_t>(got));
+    return true;
+}
+
+}  // namespace
+
+Finished RunStats(const std::string &input, Output output)
+{
+    std::FILE *in = tmpfile();
+    std::FILE *out = tmpfile();
+    std::FILE *err = tmpfile();
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::fflush(in);
+    std::rewind(in);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fileno(in), STDIN_FILENO);
+        dup2(fileno(err), STDERR_FILENO);
+        if (output == Output::File)
+            dup2(fileno(out), STDOUT_FILENO);
+        else if (output == Output::Full)
+            dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+        else
+            close(STDOUT_FILENO);
+        Exec();
+    }
+    std::fclose(in);
+    return Collect(pid, out, err);
+}
+
+Finished RunStatsWithoutInput()
+{
+    std::FILE *out = tmpfile();
+    std::FILE *err = tmpfile();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(STDIN_FILENO);
+        dup2(fileno(out), STDOUT_FILENO);
+        dup2(fileno(err), STDERR_FILENO);
+        Exec();
+    }
+    return Collect(pid, out, err);
+}
+
+Live StartOnPipes()
+{
+    int to[2];
+    int from[2];
+    if (pipe(to) != 0 || pipe(from) != 0)
+        std::abort();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(to[0], STDIN_FILENO);
+        dup2(from[1], STDOUT_FILENO);
+        dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+        close(to[1]);
+        close(from[0]);
+        Exec();
+    }
+    close(to[0]);
+    close(from[1]);
+    return Live{pid, to[1], from[0], {}, 0};
+}
+
+Live StartOnTerminal()
+{
+    int master = -1;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    if (pid < 0)
+        std::abort();
+    if (pid == 0)
+        Exec();
+    return Live{pid, master, master, {}, 0};
+}
+
+bool ReadUntil(Live &live, const std::string &expected)
+{
+    std::size_t at;
+    while ((at = live.seen.find(expected, live.checked)) == std::string::npos) {
+        if (!ReadSome(live.from, live.seen, kPatienceMs))
+            return false;
+    }
+    live.checked = at + expected.size();
+    return true;
+}
+
+void ReadToEnd(Live &live)
+{
+    while (ReadSome(live.from, live.seen, kPatienceMs)) {
+    }
+}
+
+bool Type(const Live &live, const std::string &text)
+{
+    // A program that has ended no longer reads: a failed write, not a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    return write(live.to, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+}
+
+int Wait(const Live &live)
+{
+    close(live.to);
+    if (live.from != live.to)
+        close(live.from);
+    return WaitFor(live.pid);
+}

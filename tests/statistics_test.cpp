@@ -1,0 +1,153 @@
+// The statistics against values worked out by hand (and, where single
+// precision decides the last digits, by a float32 model in Python).
+#include "statistics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::int16_t Count(const std::vector<float> &values)
+{
+    return static_cast<std::int16_t>(values.size());
+}
+
+struct Moments {
+    const char *name;
+    std::vector<float> values;
+    float mean, variance, samplevariance, devi, sampledevi;
+};
+
+class MomentsTest : public testing::TestWithParam<Moments> {};
+
+TEST_P(MomentsTest, MatchesHandWorkedValues)
+{
+    const Moments &c = GetParam();
+    const float *v = c.values.data();
+    const std::int16_t max = Count(c.values);
+    EXPECT_FLOAT_EQ(CalculateMean(v, max), c.mean);
+    EXPECT_FLOAT_EQ(CalculateVariane(v, max), c.variance);
+    EXPECT_FLOAT_EQ(CalculateSampleVariane(v, max), c.samplevariance);
+    EXPECT_FLOAT_EQ(GetStandardDeviation(v, max), c.devi);
+    EXPECT_FLOAT_EQ(GetSampleStandardDeviation(v, max), c.sampledevi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, MomentsTest,
+    testing::Values(
+        Moments{"OneToFive", {1, 2, 3, 4, 5}, 3, 2, 2.5f, 1.4142135f, 1.5811388f},
+        // Squared deviations 9 1 1 1 0 0 4 16: 32 in all.
+        Moments{"Textbook", {2, 4, 4, 4, 5, 5, 7, 9}, 5, 4, 32.0f / 7, 2, 2.1380899f},
+        // Squared deviations 4 4 1 1 0 0: 10 in all.
+        Moments{"Unordered", {5, 1, 4, 2, 3, 3}, 3, 10.0f / 6, 2, 1.2909944f, 1.4142135f},
+        Moments{"AllEqual", {7.25f, 7.25f, 7.25f, 7.25f}, 7.25f, 0, 0, 0, 0},
+        Moments{"TwoExtremes", {-1e9f, 1e9f}, 0, 1e18f, 2e18f, 1e9f, 1.4142135e9f}),
+    [](const auto &test) { return std::string(test.param.name); });
+
+// Rounding each deviation to float before squaring it gives 3216.443848 and
+// 2144.295898 here; widening first gives these.
+TEST(MomentsPrecision, DeviationsAreSquaredInDouble)
+{
+    const float values[] = {39.2f, -46.7f, 60.4f};
+    EXPECT_EQ(CalculateSampleVariane(values, 3), 3216.443359375f);
+    EXPECT_EQ(CalculateVariane(values, 3), 2144.295654296875f);
+}
+
+TEST(MomentsDegenerate, DivisionsByZeroGiveNaN)
+{
+    const float values[] = {4};
+    EXPECT_TRUE(std::isnan(CalculateMean(values, 0)));
+    EXPECT_TRUE(std::isnan(CalculateVariane(values, 0)));
+    EXPECT_TRUE(std::isnan(CalculateSampleVariane(values, 1)));
+    EXPECT_EQ(CalculateVariane(values, 1), 0);
+}
+
+struct Order {
+    const char *name;
+    std::vector<float> values;
+    float median;
+    const char *range;
+    const char *mode;
+};
+
+class OrderTest : public testing::TestWithParam<Order> {};
+
+TEST_P(OrderTest, MatchesHandWorkedValues)
+{
+    const Order &c = GetParam();
+    const std::vector<float> entered = c.values;
+    const std::int16_t max = Count(c.values);
+    EXPECT_FLOAT_EQ(CalculateMedian(c.values.data(), max), c.median);
+    EXPECT_STREQ(CalculateRange(c.values.data(), max), c.range);
+    EXPECT_STREQ(CalculateMode(c.values.data(), max), c.mode);
+    EXPECT_EQ(c.values, entered) << "the caller's values were reordered";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, OrderTest,
+    testing::Values(
+        Order{"NoRepeatsListsAll", {1, 2, 3, 4, 5}, 3, "1 - 5", "1 2 3 4 5 "},
+        Order{"EvenCountMiddlePair", {2, 4, 4, 4, 5, 5, 7, 9}, 4.5f, "2 - 9", "4 "},
+        Order{"UnorderedInput", {5, 1, 4, 2, 3, 3}, 3, "1 - 5", "3 "},
+        Order{"TiedTalliesAscending", {3, 2, 1, 2, 1}, 2, "1 - 3", "1 2 "},
+        Order{"FractionalOdd", {3.5f, 1.25f, 2.75f}, 2.75f, "1 - 3", "1 2 3 "},
+        Order{"TruncationNotFloor", {-1.5f, 0, 2.25f}, 0, "-1 - 2", "-1 0 2 "},
+        Order{"FractionsShareWholePart", {2.5f, 3, 2.5f}, 2.5f, "2 - 3", "2 "},
+        Order{"MixedFractions", {2.2f, 5, 2.7f}, 2.7f, "2 - 5", "2 "},
+        Order{"NegativeFractionJoinsWhole", {-1, 4, -1.5f}, -1, "-1 - 4", "-1 "},
+        Order{"KeysBeyondSixteenBits", {50000, -70000, 50000}, 50000, "-70000 - 50000", "50000 "},
+        Order{"Extremes", {1e9f, -1e9f}, 0, "-1000000000 - 1000000000", "-1000000000 1000000000 "}),
+    [](const auto &test) { return std::string(test.param.name); });
+
+TEST(Mode, HoldsOneHundredDistinctKeys)
+{
+    // Floats 64 apart near -1e9: -1000000000, -999999936, ..., -999993664.
+    std::vector<float> values;
+    for (int k = 0; k < 100; ++k)
+        values.push_back(-1e9f + 64.0f * static_cast<float>(k));
+    const std::string mode = CalculateMode(values.data(), 100);
+    EXPECT_EQ(mode.size(), 12u + 99u * 11u);
+    EXPECT_EQ(mode.substr(0, 23), "-1000000000 -999999936 ");
+    EXPECT_EQ(mode.substr(mode.size() - 11), "-999993664 ");
+}
+
+TEST(Mode, EachCallBuildsItsTextAnew)
+{
+    const float first[] = {1, 1, 2};
+    const float second[] = {7, 8, 8};
+    EXPECT_STREQ(CalculateMode(first, 3), "1 ");
+    EXPECT_STREQ(CalculateMode(first, 3), "1 ");
+    EXPECT_STREQ(CalculateMode(second, 3), "8 ");
+}
+
+TEST(Guards, CountsOutsideTheSampleReadNothing)
+{
+    // Only the first slot exists: a count beyond it must not be followed.
+    const float values[] = {6};
+    const char *mode = CalculateMode(values, 1);
+    ASSERT_STREQ(mode, "6 ");
+    for (const std::int16_t max : std::initializer_list<std::int16_t>{0, -1, 101, 32767}) {
+        EXPECT_EQ(CalculateMedian(values, max), 0) << max;
+        EXPECT_EQ(CalculateMode(values, max), nullptr) << max;
+    }
+    EXPECT_STREQ(mode, "6 ") << "a refused call changed the last mode text";
+    EXPECT_STREQ(CalculateRange(values, 0), "");
+    EXPECT_STREQ(CalculateRange(values, -5), "");
+}
+
+TEST(Repeatability, SecondCallsGiveTheSameResults)
+{
+    const float values[] = {9.5f, -3, 4, 4, 0.25f};
+    EXPECT_EQ(CalculateMean(values, 5), CalculateMean(values, 5));
+    EXPECT_EQ(CalculateVariane(values, 5), CalculateVariane(values, 5));
+    EXPECT_EQ(GetSampleStandardDeviation(values, 5), GetSampleStandardDeviation(values, 5));
+    EXPECT_EQ(CalculateMedian(values, 5), CalculateMedian(values, 5));
+    EXPECT_STREQ(CalculateRange(values, 5), "-3 - 9");
+    EXPECT_STREQ(CalculateRange(values, 5), "-3 - 9");
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// stats at a console: a pseudo-terminal for someone typing, and pipes for
+// a program that answers each prompt only once it has seen it.
+#include "process.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A terminal turns each line end into CR LF; the picture uses LF.
+std::string Screen(std::string text)
+{
+    std::string::size_type at = 0;
+    while ((at = text.find("\r\n", at)) != std::string::npos)
+        text.erase(at, 1);
+    return text;
+}
+
+class TerminalTest : public testing::Test {
+protected:
+    void SetUp() override { live = StartOnTerminal(); }
+
+    // Waits for the prompt, then types the answer as a person would.
+    void Answer(const std::string &prompt, const std::string &typed)
+    {
+        ASSERT_TRUE(ReadUntil(live, prompt)) << Screen(live.seen);
+        ASSERT_TRUE(Type(live, typed));
+    }
+
+    int Finish()
+    {
+        ReadToEnd(live);
+        return Wait(live);
+    }
+
+    std::string Seen() const { return Screen(live.seen); }
+
+    Live live{};
+};
+
+TEST_F(TerminalTest, ShowsTheConsolePicture)
+{
+    Answer("Total Number of Elements: ", "5\n");
+    for (int i = 1; i <= 5; ++i)
+        Answer("Enter [" + std::to_string(i) + "] Number: ", std::to_string(i) + "\n");
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_EQ(Seen(),
+              "Total Number of Elements: 5\n"
+              "Enter [1] Number: 1\n"
+              "Enter [2] Number: 2\n"
+              "Enter [3] Number: 3\n"
+              "Enter [4] Number: 4\n"
+              "Enter [5] Number: 5\n"
+              "\n"
+              "Total Numbers: 5\n"
+              "Mean: 3.000000\n"
+              "Median: 3.000000\n"
+              "Mode: 1 2 3 4 5 \n"
+              "Range: 1 - 5\n"
+              "Sample Variance: 2.500000\n"
+              "Population Variance: 2.000000\n"
+              "Sample Stdandrd Deviation: 1.581139\n"
+              "Population Standard Deviation: 1.414214");
+}
+
+TEST_F(TerminalTest, RefusedCountIsAskedAgain)
+{
+    Answer("Total Number of Elements: ", "0\n");
+    Answer("Total Number of Elements: ", "two\n");
+    Answer("Total Number of Elements: ", "2\n");
+    Answer("Enter [1] Number: ", "4\n");
+    Answer("Enter [2] Number: ", "6\n");
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_THAT(Seen(), testing::StartsWith(
+              "Total Number of Elements: 0\n"
+              "stats: '0' is too small; at least 2 numbers are needed\n"
+              "Total Number of Elements: two\n"
+              "stats: 'two' is not a whole number; the count is a whole number from 2 to 100\n"
+              "Total Number of Elements: 2\n"
+              "Enter [1] Number: 4\n"
+              "Enter [2] Number: 6\n"
+              "\n"
+              "Total Numbers: 2\n"
+              "Mean: 5.000000\n"));
+}
+
+TEST_F(TerminalTest, RefusedValueDropsTheRestOfItsLine)
+{
+    Answer("Total Number of Elements: ", "3\n");
+    // 1 answers the first prompt, x the second; 7 and 8 were typed before
+    // the refusal could be seen, so they go with it.
+    Answer("Enter [1] Number: ", "1 x 7 8\n");
+    Answer("stats: 'x' is not a number; a value is a decimal number such as 2.5, -3 or 1e6\r\n"
+           "Enter [2] Number: ",
+           "2\n");
+    Answer("Enter [3] Number: ", "3\n");
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_THAT(Seen(), testing::StartsWith(
+              "Total Number of Elements: 3\n"
+              "Enter [1] Number: 1 x 7 8\n"
+              "Enter [2] Number: \n"
+              "stats: 'x' is not a number; a value is a decimal number such as 2.5, -3 or 1e6\n"
+              "Enter [2] Number: 2\n"
+              "Enter [3] Number: 3\n"
+              "\n"
+              "Total Numbers: 3\n"));
+}
+
+TEST_F(TerminalTest, EndOfInputAtAPromptEndsTheRun)
+{
+    Answer("Total Number of Elements: ", "3\n");
+    Answer("Enter [1] Number: ", "1\n");
+    Answer("Enter [2] Number: ", "\x04");
+    EXPECT_EQ(Finish(), 1);
+    EXPECT_EQ(Seen(),
+              "Total Number of Elements: 3\n"
+              "Enter [1] Number: 1\n"
+              "Enter [2] Number: \n"
+              "stats: input ended after 1 of 3 numbers\n");
+}
+
+TEST(Pipes, EachPromptArrivesBeforeTheProgramWaits)
+{
+    Live live = StartOnPipes();
+    const std::string answers[] = {"2\n", "1.5\n", "2.5\n"};
+    const std::string prompts[] = {"Total Number of Elements: ", "Enter [1] Number: ", "Enter [2] Number: "};
+    for (int k = 0; k < 3; ++k) {
+        // Nothing more is sent until the prompt has come through the pipe.
+        ASSERT_TRUE(ReadUntil(live, prompts[k])) << live.seen;
+        ASSERT_TRUE(Type(live, answers[k]));
+    }
+    ReadToEnd(live);
+    EXPECT_EQ(Wait(live), 0);
+    EXPECT_THAT(live.seen, testing::StartsWith(
+              "Total Number of Elements: Enter [1] Number: Enter [2] Number: \nTotal Numbers: 2\nMean: 2.000000\n"));
+}
+
+}  // namespace
