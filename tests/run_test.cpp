@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -36,6 +37,12 @@ struct Case {
     std::string err;
     int status;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class RunTest : public testing::TestWithParam<Case> {};
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ struct Moments {
     std::vector<float> values;
     float mean, variance, samplevariance, devi, sampledevi;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Moments &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class MomentsTest : public testing::TestWithParam<Moments> {};
 
@@ -73,6 +80,12 @@ struct Order {
     const char *range;
     const char *mode;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Order &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class OrderTest : public testing::TestWithParam<Order> {};
 
