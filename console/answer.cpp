@@ -66,7 +66,7 @@ ReadStatus ReadAnswer(Reader &reader, Answer &answer)
         }
     }
     if (c == EOF)
-        return std::ferror(reader.in) ? ReadStatus::Error : ReadStatus::End;
+        return std::ferror(reader.in) != 0 ? ReadStatus::Error : ReadStatus::End;
 
     answer.length = 0;
     answer.line = reader.line;
@@ -78,7 +78,7 @@ ReadStatus ReadAnswer(Reader &reader, Answer &answer)
         ++answer.length;
     }
     answer.text[answer.length < kMaxAnswer ? answer.length : kMaxAnswer] = '\0';
-    if (c == EOF && std::ferror(reader.in))
+    if (c == EOF && std::ferror(reader.in) != 0)
         return ReadStatus::Error;
     // The line end after an answer belongs to the line: leave it for the
     // next read, so that dropping the rest of the line drops nothing more.

@@ -3,6 +3,7 @@
 #include "answer.h"
 #include "statistics.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -24,12 +25,14 @@ void StartMessage(const Session &session, bool after_prompt)
     std::fputs("stats: ", session.console.err);
 }
 
+// Enough of a refused answer to recognise it by.
+constexpr std::size_t kQuoted = 40;
+
 // The first characters of the answer in single quotes; bytes that a
 // terminal would act on are shown escaped.
 void QuoteAnswer(const Answer &answer, std::FILE *err)
 {
-    constexpr std::size_t shown = 40;
-    const std::size_t length = answer.length < shown ? answer.length : shown;
+    const std::size_t length = std::min(answer.length, kQuoted);
     std::fputc('\'', err);
     for (std::size_t at = 0; at < length; ++at) {
         const auto c = static_cast<unsigned char>(answer.text[at]);
@@ -38,7 +41,7 @@ void QuoteAnswer(const Answer &answer, std::FILE *err)
         else
             std::fprintf(err, "\\x%02x", c);
     }
-    std::fputs(answer.length > shown ? "...'" : "'", err);
+    std::fputs(answer.length > kQuoted ? "...'" : "'", err);
 }
 
 void ReportEnd(const Session &session, ReadStatus status)
@@ -149,7 +152,7 @@ int RunDialogue(const Console &console)
     std::fprintf(out, "\nPopulation Standard Deviation: %f", static_cast<double>(devi));
 
     errno = 0;
-    if (std::fflush(out) != 0 || std::ferror(out)) {
+    if (std::fflush(out) != 0 || std::ferror(out) != 0) {
         const int error = errno;
         std::fputs("stats: cannot write the report", console.err);
         if (error != 0)

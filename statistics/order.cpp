@@ -12,8 +12,8 @@ void SortCopy(const float *arrValue, std::int16_t max, float *value)
 {
     for (std::int16_t i = 0; i < max; ++i)
         value[i] = arrValue[i];
-    for (std::int16_t i = 0; i < max; ++i) {
-        for (std::int16_t j = 0; j < max - i - 1; ++j) {
+    for (int i = 0; i < max; ++i) {
+        for (int j = 0; j < max - i - 1; ++j) {
             if (value[j] > value[j + 1]) {
                 const float swap = value[j];
                 value[j] = value[j + 1];

@@ -11,14 +11,14 @@
 #include <cstdint>
 
 // One entry of the mode's frequency table: a whole part and how many values
-// of the sample have it.
-typedef struct _Pair {
+// of the sample have it.  The record tags keep their historical names.
+typedef struct _Pair {  // NOLINT(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
     std::int32_t key;
     std::int16_t value;
 } Pair;
 
 // The frequency table: the first m_maxElements entries of m_pair are in use.
-typedef struct _Collection {
+typedef struct _Collection {  // NOLINT(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
     Pair m_pair[100];
     std::int16_t m_maxElements;
 } Collection;

@@ -1,0 +1,135 @@
+// The whole dialogue on arbitrary bytes as its standard input.
+#include "dialogue.h"
+#include "oracle.h"
+#include "statistics.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Run {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Run Converse(const std::uint8_t *data, std::size_t size, bool interactive)
+{
+    // Read-only, so the cast away from const is never acted on.
+    std::FILE *in = fmemopen(const_cast<std::uint8_t *>(data), size, "r");
+    char *out_text = nullptr;
+    char *err_text = nullptr;
+    std::size_t out_size = 0;
+    std::size_t err_size = 0;
+    std::FILE *out = open_memstream(&out_text, &out_size);
+    std::FILE *err = open_memstream(&err_text, &err_size);
+    if (in == nullptr || out == nullptr || err == nullptr)
+        std::abort();
+    Run run;
+    run.status = RunDialogue(Console{in, out, err, interactive, false});
+    std::fclose(in);
+    std::fclose(out);
+    std::fclose(err);
+    run.out.assign(out_text, out_size);
+    run.err.assign(err_text, err_size);
+    std::free(out_text);
+    std::free(err_text);
+    return run;
+}
+
+std::string Format(const char *format, double value)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// The prompts, the count line and the report for a sample read whole.
+std::string Expected(const std::vector<float> &values)
+{
+    const auto max = static_cast<std::int16_t>(values.size());
+    const float *v = values.data();
+    std::string text = "Total Number of Elements: ";
+    for (int i = 1; i <= max; ++i)
+        text += "Enter [" + std::to_string(i) + "] Number: ";
+    text += "\nTotal Numbers: " + std::to_string(max);
+    text += Format("\nMean: %f", static_cast<double>(CalculateMean(v, max)));
+    text += Format("\nMedian: %f", static_cast<double>(CalculateMedian(v, max)));
+    text += std::string("\nMode: ") + CalculateMode(v, max);
+    text += std::string("\nRange: ") + CalculateRange(v, max);
+    text += Format("\nSample Variance: %f", static_cast<double>(CalculateSampleVariane(v, max)));
+    text += Format("\nPopulation Variance: %f", static_cast<double>(CalculateVariane(v, max)));
+    text += Format("\nSample Stdandrd Deviation: %f", static_cast<double>(GetSampleStandardDeviation(v, max)));
+    text += Format("\nPopulation Standard Deviation: %f", static_cast<double>(GetStandardDeviation(v, max)));
+    return text;
+}
+
+// The sample the input holds, or false if some answer must be refused or
+// is missing.
+bool ReadSample(const std::string &input, std::vector<float> &values)
+{
+    const std::vector<std::string> answers = SplitAnswers(input);
+    long count = 0;
+    if (answers.empty() || !OracleCount(answers[0], &count))
+        return false;
+    for (long k = 1; k <= count; ++k) {
+        float value = 0;
+        if (k >= static_cast<long>(answers.size()) || !OracleValue(answers[static_cast<std::size_t>(k)], &value))
+            return false;
+        values.push_back(value);
+    }
+    return true;
+}
+
+bool StartsWith(const std::string &text, const std::string &head)
+{
+    return text.compare(0, head.size(), head) == 0;
+}
+
+[[noreturn]] void Fail(const char *what, const Run &run)
+{
+    std::fprintf(stderr, "%s: status %d\n--- out\n%s\n--- err\n%s\n", what, run.status, run.out.c_str(),
+                 run.err.c_str());
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string input(reinterpret_cast<const char *>(data), size);
+
+    const Run batch = Converse(data, size, false);
+    std::vector<float> values;
+    if (ReadSample(input, values)) {
+        if (batch.status != 0 || !batch.err.empty())
+            Fail("a good input failed", batch);
+        if (batch.out != Expected(values))
+            Fail("the report differs from the statistics", batch);
+    } else {
+        if (batch.status != 1)
+            Fail("a bad input did not fail", batch);
+        if (batch.out.find("\nTotal Numbers") != std::string::npos)
+            Fail("a failed run printed a report", batch);
+        if (!StartsWith(batch.err, "stats: ") || batch.err.find('\n') != batch.err.size() - 1)
+            Fail("a failed run did not give exactly one message line", batch);
+    }
+
+    // Asking again must also come to an end, whatever is typed.
+    const Run typed = Converse(data, size, true);
+    if (typed.status != 0 && typed.status != 1)
+        Fail("odd exit status", typed);
+    if ((typed.status == 0) != (typed.out.find("\nPopulation Standard Deviation: ") != std::string::npos))
+        Fail("report and status disagree", typed);
+    if (!typed.err.empty() && typed.err.back() != '\n')
+        Fail("an unfinished message line", typed);
+    for (std::size_t at = 0; at < typed.err.size(); at = typed.err.find('\n', at) + 1) {
+        if (typed.err.compare(at, 7, "stats: ") != 0)
+            Fail("a message line without the program's name", typed);
+    }
+    return 0;
+}
