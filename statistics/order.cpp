@@ -1,25 +1,22 @@
 // Median, range and mode: the measures that rest on order and frequency.
 #include "statistics.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 
 namespace {
 
-// Copies max values (1 to 100) into value and sorts them ascending with an
-// exchange sort, so the caller's sample keeps its entered order.
+// Copies max values (1 to 100) into value in ascending order, so the
+// caller's sample keeps its entered order.  Each value goes in after the
+// equal ones already placed, so equal values keep their entered order: -0
+// entered before 0 stays before it.
 void SortCopy(const float *arrValue, std::int16_t max, float *value)
 {
-    for (std::int16_t i = 0; i < max; ++i)
-        value[i] = arrValue[i];
     for (int i = 0; i < max; ++i) {
-        for (int j = 0; j < max - i - 1; ++j) {
-            if (value[j] > value[j + 1]) {
-                const float swap = value[j];
-                value[j] = value[j + 1];
-                value[j + 1] = swap;
-            }
-        }
+        float *slot = std::upper_bound(value, value + i, arrValue[i]);
+        std::copy_backward(slot, value + i, value + i + 1);
+        *slot = arrValue[i];
     }
 }
 

@@ -116,6 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
         Order{"Extremes", {1e9f, -1e9f}, 0, "-1000000000 - 1000000000", "-1000000000 1000000000 "}),
     [](const auto &test) { return std::string(test.param.name); });
 
+// Equal values keep their entered order in the sorted copy; -0 and 0 are
+// equal but print differently.
+TEST(Median, EqualValuesKeepTheirOrder)
+{
+    const float negative_first[] = {-0.0f, 0.0f, 1};
+    const float positive_first[] = {0.0f, -0.0f, 1};
+    EXPECT_FALSE(std::signbit(CalculateMedian(negative_first, 3)));
+    EXPECT_TRUE(std::signbit(CalculateMedian(positive_first, 3)));
+}
+
 TEST(Mode, HoldsOneHundredDistinctKeys)
 {
     // Floats 64 apart near -1e9: -1000000000, -999999936, ..., -999993664.
