@@ -57,6 +57,21 @@ Finished Collect(pid_t pid, std::FILE *out, std::FILE *err)
     return finished;
 }
 
+// The program on a new pseudo-terminal; stdin from `in` unless it is null.
+Live ForkOnTerminal(std::FILE *in)
+{
+    int master = -1;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    if (pid < 0)
+        std::abort();
+    if (pid == 0) {
+        if (in != nullptr)
+            dup2(fileno(in), STDIN_FILENO);
+        Exec();
+    }
+    return Live{pid, master, master, {}, 0};
+}
+
 // Reads one chunk; false at the end of the stream or after the timeout.
 bool ReadSome(int fd, std::string &seen, int timeout_ms)
 {
@@ -133,13 +148,18 @@ Live StartOnPipes()
 
 Live StartOnTerminal()
 {
-    int master = -1;
-    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
-    if (pid < 0)
-        std::abort();
-    if (pid == 0)
-        Exec();
-    return Live{pid, master, master, {}, 0};
+    return ForkOnTerminal(nullptr);
+}
+
+Live StartOnTerminalReading(const std::string &input)
+{
+    std::FILE *in = tmpfile();
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::fflush(in);
+    std::rewind(in);
+    Live live = ForkOnTerminal(in);
+    std::fclose(in);
+    return live;
 }
 
 bool ReadUntil(Live &live, const std::string &expected)

@@ -35,6 +35,10 @@ Live StartOnPipes();
 // Stdin, stdout and stderr all on one pseudo-terminal, as in a console.
 Live StartOnTerminal();
 
+// Stdout and stderr on a pseudo-terminal, stdin from a file holding input:
+// `stats < file` typed at a console.
+Live StartOnTerminalReading(const std::string &input);
+
 // Reads until `expected` shows up after the text last awaited, the stream
 // ends, or a few seconds pass.  True if it showed up.
 bool ReadUntil(Live &live, const std::string &expected);

@@ -121,6 +121,18 @@ TEST_F(TerminalTest, EndOfInputAtAPromptEndsTheRun)
               "stats: input ended after 1 of 3 numbers\n");
 }
 
+// Input from a file is not echoed, so the refusal follows the prompt on
+// the screen unless it starts a line of its own.
+TEST(TerminalOutput, MessageAfterAPromptStartsItsOwnLine)
+{
+    Live live = StartOnTerminalReading("2\nx\n");
+    ReadToEnd(live);
+    EXPECT_EQ(Wait(live), 1);
+    EXPECT_EQ(Screen(live.seen),
+              "Total Number of Elements: Enter [1] Number: \n"
+              "stats: line 2: 'x' is not a number; a value is a decimal number such as 2.5, -3 or 1e6\n");
+}
+
 TEST(Pipes, EachPromptArrivesBeforeTheProgramWaits)
 {
     Live live = StartOnPipes();
