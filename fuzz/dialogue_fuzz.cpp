@@ -85,9 +85,18 @@ bool ReadSample(const std::string &input, std::vector<float> &values)
     return true;
 }
 
-bool StartsWith(const std::string &text, const std::string &head)
+// How many lines the error stream holds, or -1 if one of them is not a
+// finished "stats: " message.
+int MessageLines(const std::string &err)
 {
-    return text.compare(0, head.size(), head) == 0;
+    if (!err.empty() && err.back() != '\n')
+        return -1;
+    int lines = 0;
+    for (std::size_t at = 0; at < err.size(); at = err.find('\n', at) + 1, ++lines) {
+        if (err.compare(at, 7, "stats: ") != 0)
+            return -1;
+    }
+    return lines;
 }
 
 [[noreturn]] void Fail(const char *what, const Run &run)
@@ -115,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             Fail("a bad input did not fail", batch);
         if (batch.out.find("\nTotal Numbers") != std::string::npos)
             Fail("a failed run printed a report", batch);
-        if (!StartsWith(batch.err, "stats: ") || batch.err.find('\n') != batch.err.size() - 1)
+        if (MessageLines(batch.err) != 1)
             Fail("a failed run did not give exactly one message line", batch);
     }
 
@@ -125,11 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Fail("odd exit status", typed);
     if ((typed.status == 0) != (typed.out.find("\nPopulation Standard Deviation: ") != std::string::npos))
         Fail("report and status disagree", typed);
-    if (!typed.err.empty() && typed.err.back() != '\n')
-        Fail("an unfinished message line", typed);
-    for (std::size_t at = 0; at < typed.err.size(); at = typed.err.find('\n', at) + 1) {
-        if (typed.err.compare(at, 7, "stats: ") != 0)
-            Fail("a message line without the program's name", typed);
-    }
+    if (MessageLines(typed.err) < 0)
+        Fail("a message line unfinished or without the program's name", typed);
     return 0;
 }

@@ -57,6 +57,18 @@ Finished Collect(pid_t pid, std::FILE *out, std::FILE *err)
     return finished;
 }
 
+// A temporary file holding input, read from its start.
+std::FILE *InputFile(const std::string &input)
+{
+    std::FILE *in = tmpfile();
+    if (in == nullptr)
+        std::abort();
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::fflush(in);
+    std::rewind(in);
+    return in;
+}
+
 // The program on a new pseudo-terminal; stdin from `in` unless it is null.
 Live ForkOnTerminal(std::FILE *in)
 {
@@ -90,12 +102,9 @@ bool ReadSome(int fd, std::string &seen, int timeout_ms)
 
 Finished RunStats(const std::string &input, Output output)
 {
-    std::FILE *in = tmpfile();
+    std::FILE *in = InputFile(input);
     std::FILE *out = tmpfile();
     std::FILE *err = tmpfile();
-    std::fwrite(input.data(), 1, input.size(), in);
-    std::fflush(in);
-    std::rewind(in);
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(fileno(in), STDIN_FILENO);
@@ -153,10 +162,7 @@ Live StartOnTerminal()
 
 Live StartOnTerminalReading(const std::string &input)
 {
-    std::FILE *in = tmpfile();
-    std::fwrite(input.data(), 1, input.size(), in);
-    std::fflush(in);
-    std::rewind(in);
+    std::FILE *in = InputFile(input);
     Live live = ForkOnTerminal(in);
     std::fclose(in);
     return live;
