@@ -49,26 +49,47 @@ bool IsDecimal(const char *text, std::size_t length)
     return at == length;
 }
 
+// An editor may begin a UTF-8 file with a byte-order mark (EF BB BF),
+// which is no part of the first answer.  Returns the byte after the mark;
+// bytes that only begin like one are left in `answer` as its start.
+int SkipByteOrderMark(std::FILE *in, Answer &answer)
+{
+    static const unsigned char kMark[] = {0xef, 0xbb, 0xbf};
+    int c = std::getc(in);
+    while (answer.length < sizeof kMark && c == kMark[answer.length]) {
+        answer.text[answer.length++] = static_cast<char>(c);
+        c = std::getc(in);
+    }
+    if (answer.length == sizeof kMark)
+        answer.length = 0;
+    return c;
+}
+
 }  // namespace
 
-Reader StartReading(std::FILE *in)
+Reader StartReading(std::FILE *in, bool blank_lines)
 {
-    return Reader{in, 1, true};
+    return Reader{in, 1, true, true, blank_lines};
 }
 
 ReadStatus ReadAnswer(Reader &reader, Answer &answer)
 {
-    int c = std::getc(reader.in);
-    for (; IsSpace(c); c = std::getc(reader.in)) {
-        if (c == '\n') {
+    answer.length = 0;
+    int c = reader.at_start ? SkipByteOrderMark(reader.in, answer) : std::getc(reader.in);
+    reader.at_start = false;
+    if (answer.length == 0) {
+        for (; IsSpace(c); c = std::getc(reader.in)) {
+            if (c != '\n')
+                continue;
             ++reader.line;
+            if (reader.fresh_line && reader.blank_lines)
+                return ReadStatus::Blank;
             reader.fresh_line = true;
         }
+        if (c == EOF)
+            return std::ferror(reader.in) != 0 ? ReadStatus::Error : ReadStatus::End;
     }
-    if (c == EOF)
-        return std::ferror(reader.in) != 0 ? ReadStatus::Error : ReadStatus::End;
 
-    answer.length = 0;
     answer.line = reader.line;
     answer.first_on_line = reader.fresh_line;
     reader.fresh_line = false;
@@ -87,11 +108,23 @@ ReadStatus ReadAnswer(Reader &reader, Answer &answer)
     return ReadStatus::Answer;
 }
 
-void DropLine(Reader &reader)
+void DropLine(Reader &reader, Answer &dropped)
 {
+    dropped.length = 0;
+    dropped.line = reader.line;
+    dropped.first_on_line = false;
+    std::size_t taken = 0;  // bytes from the first that is not white space
     int c = std::getc(reader.in);
-    while (c != EOF && c != '\n')
-        c = std::getc(reader.in);
+    for (; c != EOF && c != '\n'; c = std::getc(reader.in)) {
+        if (taken == 0 && IsSpace(c))
+            continue;
+        if (taken < kMaxAnswer)
+            dropped.text[taken] = static_cast<char>(c);
+        ++taken;
+        if (!IsSpace(c))
+            dropped.length = taken;
+    }
+    dropped.text[dropped.length < kMaxAnswer ? dropped.length : kMaxAnswer] = '\0';
     if (c == '\n') {
         ++reader.line;
         reader.fresh_line = true;
@@ -150,15 +183,15 @@ const char *Explain(Refusal refusal)
     case Refusal::TooLong:
         return "is too long; an answer has at most 256 characters";
     case Refusal::NotWhole:
-        return "is not a whole number; the count is a whole number from 2 to 100";
+        return "is not a whole number from 2 to 100";
     case Refusal::TooFew:
         return "is too small; at least 2 numbers are needed";
     case Refusal::TooMany:
         return "is too large; at most 100 numbers";
     case Refusal::NotNumber:
-        return "is not a number; a value is a decimal number such as 2.5, -3 or 1e6";
+        return "is not a number such as 2.5, -3 or 1e6";
     case Refusal::OutOfRange:
-        return "is out of range; a value lies within -1000000000 to 1000000000";
+        return "is outside the range -1000000000 to 1000000000";
     }
     return "";
 }

@@ -23,18 +23,26 @@ struct Reader {
     std::FILE *in;
     long line;         // line being read, from 1
     bool fresh_line;   // no answer taken from that line yet
+    bool at_start;     // nothing read yet
+    bool blank_lines;  // an empty line is a reply of its own (someone pressed Enter)
 };
 
-enum class ReadStatus { Answer, End, Error };
+// Blank: an empty line was read, and the reader was started to say so.
+enum class ReadStatus { Answer, Blank, End, Error };
 
-Reader StartReading(std::FILE *in);
+// With blank_lines false, empty lines are skipped like any white space.
+Reader StartReading(std::FILE *in, bool blank_lines);
 
-// Skips white space and line ends, then takes one answer.  End and Error
-// (see std::ferror) mean that no answer was found.
+// Skips white space and line ends, then takes one answer.  Blank, End and
+// Error (see std::ferror) mean that no answer was found.  A UTF-8
+// byte-order mark as the input's very first bytes is skipped.
 ReadStatus ReadAnswer(Reader &reader, Answer &answer);
 
-// Drops what is left of the current line, its line end included.
-void DropLine(Reader &reader);
+// Drops what is left of the current line, its line end included, and keeps
+// what was dropped in `dropped` as if it were one answer: from its first
+// character to its last that is not white space, so the length is 0 when
+// nothing but white space was dropped.
+void DropLine(Reader &reader, Answer &dropped);
 
 enum class Refusal {
     None,
@@ -51,7 +59,9 @@ enum class Refusal {
 Refusal ParseCount(const char *text, std::size_t length, std::int16_t *max);
 Refusal ParseValue(const char *text, std::size_t length, float *value);
 
-// What was wrong and what is accepted, to follow the quoted answer.
+// What was wrong and what is accepted, to follow the quoted answer.  Short
+// enough that "stats: " and a quoted answer of 10 characters before it
+// still fit in 80 columns.
 const char *Explain(Refusal refusal);
 
 #endif

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdint>
 #include <cstring>
+
+#include <poll.h>
 
 namespace {
 
@@ -15,14 +18,48 @@ struct Session {
     Reader reader;
     std::int16_t max;  // 0 until the count is accepted
     std::int16_t i;    // values accepted so far
+    bool typed_ahead;  // input was waiting when the prompt now shown appeared
 };
 
-// A message after a prompt would otherwise run on from the prompt's line.
-void StartMessage(const Session &session, bool after_prompt)
+// One message, composed whole so that a single write puts it out and
+// nothing printed meanwhile can land inside it.  The longest is a line
+// number, two quotes of 40 escaped bytes (4 characters each) and the
+// longest explanation: well under the size.
+struct Message {
+    char text[512];
+    std::size_t length;
+};
+
+void Add(Message &message, const char *format, ...) __attribute__((format(printf, 2, 3)));
+
+void Add(Message &message, const char *format, ...)
 {
-    if (session.console.shared_screen && after_prompt)
-        std::fputc('\n', session.console.err);
-    std::fputs("stats: ", session.console.err);
+    const std::size_t room = sizeof message.text - message.length;
+    std::va_list arguments;
+    va_start(arguments, format);
+    const int added = std::vsnprintf(message.text + message.length, room, format, arguments);
+    va_end(arguments);
+    if (added > 0)
+        message.length += std::min(static_cast<std::size_t>(added), room - 1);
+}
+
+// Starts a line of its own when it would otherwise run on from a prompt.
+// At the terminal the answers are typed on, the Enter that ended an
+// answer typed after its prompt has started a new line already.
+Message StartMessage(const Session &session, bool enter_ended_the_line)
+{
+    Message message{{}, 0};
+    const Screen screen = session.console.screen;
+    if (screen == Screen::Prompts || (screen == Screen::Echo && !enter_ended_the_line))
+        Add(message, "\n");
+    Add(message, "stats: ");
+    return message;
+}
+
+void Write(const Message &message, std::FILE *err)
+{
+    std::fwrite(message.text, 1, message.length, err);
+    std::fflush(err);
 }
 
 // Enough of a refused answer to recognise it by.
@@ -30,68 +67,98 @@ constexpr std::size_t kQuoted = 40;
 
 // The first characters of the answer in single quotes; bytes that a
 // terminal would act on are shown escaped.
-void QuoteAnswer(const Answer &answer, std::FILE *err)
+void AddQuoted(Message &message, const Answer &answer)
 {
     const std::size_t length = std::min(answer.length, kQuoted);
-    std::fputc('\'', err);
+    Add(message, "'");
     for (std::size_t at = 0; at < length; ++at) {
         const auto c = static_cast<unsigned char>(answer.text[at]);
-        if (c >= 0x20 && c < 0x7f)
-            std::fputc(c, err);
-        else
-            std::fprintf(err, "\\x%02x", c);
+        Add(message, c >= 0x20 && c < 0x7f ? "%c" : "\\x%02x", c);
     }
-    std::fputs(answer.length > kQuoted ? "...'" : "'", err);
+    Add(message, answer.length > kQuoted ? "...'" : "'");
 }
 
 void ReportEnd(const Session &session, ReadStatus status)
 {
     const int error = errno;
-    StartMessage(session, true);
-    std::FILE *err = session.console.err;
-    std::fputs(status == ReadStatus::End ? "input ended" : "cannot read input", err);
-    if (session.max == 0)
-        std::fputs(" before the count of numbers", err);
+    // Neither the end of the input nor a failed read echoes a line end.
+    Message message = StartMessage(session, false);
+    if (status == ReadStatus::End && session.max == 0)
+        Add(message, "input ended before the count of numbers");
+    else if (status == ReadStatus::End)
+        Add(message, "input ended after %d of %d numbers", session.i, session.max);
+    else if (session.max == 0)
+        Add(message, "cannot read the count of numbers: %s", std::strerror(error));
     else
-        std::fprintf(err, " after %d of %d numbers", session.i, session.max);
-    if (status == ReadStatus::Error)
-        std::fprintf(err, ": %s", std::strerror(error));
-    std::fputc('\n', err);
+        Add(message, "cannot read number %d of %d: %s", session.i + 1, session.max, std::strerror(error));
+    Add(message, "\n");
+    Write(message, session.console.err);
 }
 
 // Says why the answer is refused.  Returns true if it may be asked again.
 bool Refuse(Session &session, const Answer &answer, Refusal refusal)
 {
     const bool interactive = session.console.interactive;
-    // Answers after the first on a line were typed before the prompt now
-    // standing on the screen.
-    StartMessage(session, !interactive || !answer.first_on_line);
+    Message message = StartMessage(session, answer.first_on_line && !session.typed_ahead);
     if (!interactive)
-        std::fprintf(session.console.err, "line %ld: ", answer.line);
-    QuoteAnswer(answer, session.console.err);
-    std::fprintf(session.console.err, " %s\n", Explain(refusal));
-    if (interactive)
-        DropLine(session.reader);
+        Add(message, "line %ld: ", answer.line);
+    AddQuoted(message, answer);
+    Add(message, " %s", Explain(refusal));
+    if (interactive) {
+        // What was typed after the refused answer was typed without seeing
+        // the refusal: it goes too, and the message says so.
+        Answer dropped;
+        DropLine(session.reader, dropped);
+        if (dropped.length > 0) {
+            Add(message, "; dropped: ");
+            AddQuoted(message, dropped);
+        }
+    }
+    Add(message, "\n");
+    Write(message, session.console.err);
     return interactive;
 }
 
-// Makes the prompt visible and takes the answer to it.
-bool Answered(Session &session, Answer &answer)
+// Whether more input was typed than has been read: a paste, or typing
+// ahead of the prompts.  At a terminal each read takes at most one line, so
+// the stream's own buffer holds only the rest of the line being read, and
+// an answer there is not the first on its line; what the terminal holds
+// beyond it is what poll sees.
+bool InputWaiting(std::FILE *in)
 {
-    std::fflush(session.console.out);
-    const ReadStatus status = ReadAnswer(session.reader, answer);
-    if (status == ReadStatus::Answer)
-        return true;
-    ReportEnd(session, status);
-    return false;
+    pollfd ready{fileno(in), POLLIN, 0};
+    return poll(&ready, 1, 0) > 0;
+}
+
+// Prints the prompt, the count's or the value's, and takes the answer to
+// it; an empty line at a terminal gets the prompt again.  False at the end
+// of the input.
+bool Ask(Session &session, Answer &answer)
+{
+    const Console &console = session.console;
+    for (;;) {
+        if (session.max == 0)
+            std::fputs("Total Number of Elements: ", console.out);
+        else
+            std::fprintf(console.out, "Enter [%d] Number: ", session.i + 1);
+        std::fflush(console.out);
+        // Only the terminal's echo can come between a prompt and a message.
+        session.typed_ahead = console.screen == Screen::Echo && InputWaiting(console.in);
+        const ReadStatus status = ReadAnswer(session.reader, answer);
+        if (status == ReadStatus::Answer)
+            return true;
+        if (status != ReadStatus::Blank) {
+            ReportEnd(session, status);
+            return false;
+        }
+    }
 }
 
 bool ReadCount(Session &session, std::int16_t &max)
 {
     for (;;) {
-        std::fputs("Total Number of Elements: ", session.console.out);
         Answer answer;
-        if (!Answered(session, answer))
+        if (!Ask(session, answer))
             return false;
         const Refusal refusal = ParseCount(answer.text, answer.length, &max);
         if (refusal == Refusal::None)
@@ -104,9 +171,8 @@ bool ReadCount(Session &session, std::int16_t &max)
 bool ReadValue(Session &session, float &value)
 {
     for (;;) {
-        std::fprintf(session.console.out, "Enter [%d] Number: ", session.i + 1);
         Answer answer;
-        if (!Answered(session, answer))
+        if (!Ask(session, answer))
             return false;
         const Refusal refusal = ParseValue(answer.text, answer.length, &value);
         if (refusal == Refusal::None)
@@ -120,7 +186,7 @@ bool ReadValue(Session &session, float &value)
 
 int RunDialogue(const Console &console)
 {
-    Session session{console, StartReading(console.in), 0, 0};
+    Session session{console, StartReading(console.in, console.interactive), 0, 0, false};
     float arrNumbers[100];
     std::int16_t max = 0;
     if (!ReadCount(session, max))
@@ -154,10 +220,13 @@ int RunDialogue(const Console &console)
     errno = 0;
     if (std::fflush(out) != 0 || std::ferror(out) != 0) {
         const int error = errno;
-        std::fputs("stats: cannot write the report", console.err);
+        // Nothing of the report stands before the message: out failed.
+        Message message{{}, 0};
+        Add(message, "stats: cannot write the report");
         if (error != 0)
-            std::fprintf(console.err, ": %s", std::strerror(error));
-        std::fputc('\n', console.err);
+            Add(message, ": %s", std::strerror(error));
+        Add(message, "\n");
+        Write(message, console.err);
         return 1;
     }
     return 0;

@@ -4,17 +4,28 @@
 
 #include <cstdio>
 
+// What stands on the screen or in the file that shows err, just before a
+// message: it decides whether the message must first start a new line.
+enum class Screen {
+    Apart,    // no prompt: err alone in a log, or apart from the prompts
+    Prompts,  // the prompts and nothing else: out and err are one file
+    Echo,     // the terminal the answers are typed on, where the Enter
+              // that ends an answer typed after its prompt ends the line
+};
+
 struct Console {
     std::FILE *in;
     std::FILE *out;
     std::FILE *err;
-    bool interactive;    // someone types the answers: ask again after a refusal
-    bool shared_screen;  // out and err show on one terminal, after the prompts
+    bool interactive;  // someone types the answers: ask again after a refusal
+                       // or an empty line
+    Screen screen;
 };
 
 // Returns the exit status: 0 after a complete report; 1 when the input ends
 // early or holds an answer that is refused and cannot be asked again, or
-// when the report cannot be written.  Each failure puts one line on err.
+// when the report cannot be written.  Each message is one line on err,
+// written whole with a single write.
 int RunDialogue(const Console &console);
 
 #endif

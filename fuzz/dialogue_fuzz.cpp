@@ -30,7 +30,7 @@ Run Converse(const std::uint8_t *data, std::size_t size, bool interactive)
     if (in == nullptr || out == nullptr || err == nullptr)
         std::abort();
     Run run;
-    run.status = RunDialogue(Console{in, out, err, interactive, false});
+    run.status = RunDialogue(Console{in, out, err, interactive, Screen::Apart});
     std::fclose(in);
     std::fclose(out);
     std::fclose(err);
@@ -72,7 +72,9 @@ std::string Expected(const std::vector<float> &values)
 // is missing.
 bool ReadSample(const std::string &input, std::vector<float> &values)
 {
-    const std::vector<std::string> answers = SplitAnswers(input);
+    // A byte-order mark is skipped only as the input's very first bytes.
+    const bool marked = input.compare(0, 3, "\xef\xbb\xbf") == 0;
+    const std::vector<std::string> answers = SplitAnswers(marked ? input.substr(3) : input);
     long count = 0;
     if (answers.empty() || !OracleCount(answers[0], &count))
         return false;

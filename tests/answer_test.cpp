@@ -111,18 +111,20 @@ TEST(ParseValue, RoundsToTheNearestFloat)
 
 class ReaderTest : public testing::Test {
 protected:
-    void Feed(const std::string &input)
+    void Feed(const std::string &input, bool blank_lines = false)
     {
+        TearDown();
         in = tmpfile();
         ASSERT_NE(in, nullptr);
         std::fwrite(input.data(), 1, input.size(), in);
         std::rewind(in);
-        reader = StartReading(in);
+        reader = StartReading(in, blank_lines);
     }
     void TearDown() override
     {
         if (in != nullptr)
             std::fclose(in);
+        in = nullptr;
     }
     std::string Next()
     {
@@ -152,15 +154,70 @@ TEST_F(ReaderTest, SplitsAtWhiteSpaceAndTracksLines)
 
 TEST_F(ReaderTest, DroppingTheLineKeepsTheNextOne)
 {
-    Feed("x 7 8\ny\nz");
+    Feed("x \t7  8 \r\ny\nz");
+    Answer dropped{};
     EXPECT_EQ(Next(), "x");
-    DropLine(reader);
+    DropLine(reader, dropped);
+    // White space around what was dropped is no part of it; inside, it is.
+    EXPECT_EQ(std::string(dropped.text), "7  8");
+    EXPECT_EQ(dropped.length, 4u);
     EXPECT_EQ(Next(), "y");
     EXPECT_EQ(answer.line, 2);
     // The answer's own line end is still unread: dropping eats only that.
-    DropLine(reader);
+    DropLine(reader, dropped);
+    EXPECT_EQ(dropped.length, 0u);
     EXPECT_EQ(Next(), "z");
     EXPECT_EQ(answer.line, 3);
+}
+
+TEST_F(ReaderTest, DroppedTextIsCountedNotHeld)
+{
+    Feed("x " + std::string(300, '4') + " \n5");
+    Answer dropped{};
+    EXPECT_EQ(Next(), "x");
+    DropLine(reader, dropped);
+    EXPECT_EQ(dropped.length, 300u);
+    EXPECT_EQ(std::string(dropped.text), std::string(kMaxAnswer, '4'));
+    EXPECT_EQ(Next(), "5");
+}
+
+TEST_F(ReaderTest, EmptyLinesAreRepliesOnlyWhenAskedFor)
+{
+    Feed("\n 5 \n\n \t\n6", true);
+    EXPECT_EQ(ReadAnswer(reader, answer), ReadStatus::Blank);
+    EXPECT_EQ(Next(), "5");
+    // The line end after 5 ends its line; the next two lines are empty.
+    EXPECT_EQ(ReadAnswer(reader, answer), ReadStatus::Blank);
+    EXPECT_EQ(ReadAnswer(reader, answer), ReadStatus::Blank);
+    EXPECT_EQ(Next(), "6");
+    EXPECT_EQ(answer.line, 5);
+
+    Feed("\n 5 \n\n \t\n6", false);
+    EXPECT_EQ(Next(), "5");
+    EXPECT_EQ(Next(), "6");
+}
+
+TEST_F(ReaderTest, SkipsAByteOrderMarkOnlyAtTheStart)
+{
+    const struct {
+        std::string input;
+        std::string first;
+        std::string second;
+    } cases[] = {
+        {"\xef\xbb\xbf" "2 1", "2", "1"},
+        {"\xef\xbb\xbf\n2", "2", "<none>"},
+        // Only the start of a mark, or a mark after the first byte: kept.
+        {"\xef\xbb" "2", "\xef\xbb" "2", "<none>"},
+        {"\xef\xbb", "\xef\xbb", "<none>"},
+        {" \xef\xbb\xbf" "2", "\xef\xbb\xbf" "2", "<none>"},
+        {"2 \xef\xbb\xbf" "1", "2", "\xef\xbb\xbf" "1"},
+        {"\xef\xbb\xbf\xef\xbb\xbf" "2", "\xef\xbb\xbf" "2", "<none>"},
+    };
+    for (const auto &c : cases) {
+        Feed(c.input);
+        EXPECT_EQ(Next(), c.first) << c.input;
+        EXPECT_EQ(Next(), c.second) << c.input;
+    }
 }
 
 TEST_F(ReaderTest, LongAnswerIsCountedNotHeld)

@@ -69,8 +69,9 @@ std::FILE *InputFile(const std::string &input)
     return in;
 }
 
-// The program on a new pseudo-terminal; stdin from `in` unless it is null.
-Live ForkOnTerminal(std::FILE *in)
+// The program on a new pseudo-terminal; stdin from `in` and stderr to
+// `err` unless they are null.
+Live ForkOnTerminal(std::FILE *in, std::FILE *err)
 {
     int master = -1;
     const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
@@ -79,6 +80,8 @@ Live ForkOnTerminal(std::FILE *in)
     if (pid == 0) {
         if (in != nullptr)
             dup2(fileno(in), STDIN_FILENO);
+        if (err != nullptr)
+            dup2(fileno(err), STDERR_FILENO);
         Exec();
     }
     return Live{pid, master, master, {}, 0};
@@ -135,6 +138,39 @@ Finished RunStatsWithoutInput()
     return Collect(pid, out, err);
 }
 
+Finished RunStatsOnPipes(const std::string &input, bool one_pipe)
+{
+    std::FILE *in = InputFile(input);
+    int out[2];
+    int err[2];
+    if (pipe(out) != 0 || (!one_pipe && pipe(err) != 0))
+        std::abort();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fileno(in), STDIN_FILENO);
+        dup2(out[1], STDOUT_FILENO);
+        dup2(one_pipe ? out[1] : err[1], STDERR_FILENO);
+        Exec();
+    }
+    std::fclose(in);
+    close(out[1]);
+    if (!one_pipe)
+        close(err[1]);
+    // A run writes far less than a pipe holds, so one pipe can be read to
+    // its end before the other.
+    Finished finished;
+    while (ReadSome(out[0], finished.out, kPatienceMs)) {
+    }
+    close(out[0]);
+    if (!one_pipe) {
+        while (ReadSome(err[0], finished.err, kPatienceMs)) {
+        }
+        close(err[0]);
+    }
+    finished.status = WaitFor(pid);
+    return finished;
+}
+
 Live StartOnPipes()
 {
     int to[2];
@@ -155,15 +191,15 @@ Live StartOnPipes()
     return Live{pid, to[1], from[0], {}, 0};
 }
 
-Live StartOnTerminal()
+Live StartOnTerminal(std::FILE *err)
 {
-    return ForkOnTerminal(nullptr);
+    return ForkOnTerminal(nullptr, err);
 }
 
 Live StartOnTerminalReading(const std::string &input)
 {
     std::FILE *in = InputFile(input);
-    Live live = ForkOnTerminal(in);
+    Live live = ForkOnTerminal(in, nullptr);
     std::fclose(in);
     return live;
 }
@@ -183,6 +219,33 @@ void ReadToEnd(Live &live)
 {
     while (ReadSome(live.from, live.seen, kPatienceMs)) {
     }
+}
+
+bool AwaitReading(const Live &live)
+{
+    // The system call the program is blocked in: read (0) from fd 0.
+    const std::string path = "/proc/" + std::to_string(live.pid) + "/syscall";
+    for (int waited = 0; waited < kPatienceMs; ++waited) {
+        std::FILE *file = std::fopen(path.c_str(), "r");
+        char call[16] = {};
+        const bool reading = file != nullptr && std::fgets(call, sizeof call, file) != nullptr &&
+                             std::string(call).rfind("0 0x0 ", 0) == 0;
+        if (file != nullptr)
+            std::fclose(file);
+        if (reading)
+            return true;
+        usleep(1000);
+    }
+    return false;
+}
+
+bool Paste(Live &live, const std::string &text, const std::string &echo)
+{
+    int raw = 0;
+    if (kill(live.pid, SIGSTOP) != 0 || waitpid(live.pid, &raw, WUNTRACED) != live.pid)
+        return false;
+    const bool echoed = Type(live, text) && ReadUntil(live, echo);
+    return kill(live.pid, SIGCONT) == 0 && echoed;
 }
 
 bool Type(const Live &live, const std::string &text)

@@ -2,6 +2,7 @@
 #ifndef STATS_TESTS_PROCESS_H
 #define STATS_TESTS_PROCESS_H
 
+#include <cstdio>
 #include <string>
 
 #include <sys/types.h>
@@ -20,6 +21,11 @@ Finished RunStats(const std::string &input, Output output = Output::File);
 // Standard input closed, as when started with <&-.
 Finished RunStatsWithoutInput();
 
+// The whole input from a file; stdout and stderr on pipes, as when piped to
+// another program: one pipe for both (2>&1 |), whose text is in `out`, or
+// one each.
+Finished RunStatsOnPipes(const std::string &input, bool one_pipe);
+
 // A run in progress: `to` is what the program reads, `from` what it writes.
 struct Live {
     pid_t pid;
@@ -32,8 +38,9 @@ struct Live {
 // Stdin and stdout on pipes, stderr discarded.
 Live StartOnPipes();
 
-// Stdin, stdout and stderr all on one pseudo-terminal, as in a console.
-Live StartOnTerminal();
+// Stdin, stdout and stderr all on one pseudo-terminal, as in a console;
+// or stderr to `err` instead, as with 2>log.
+Live StartOnTerminal(std::FILE *err = nullptr);
 
 // Stdout and stderr on a pseudo-terminal, stdin from a file holding input:
 // `stats < file` typed at a console.
@@ -46,7 +53,16 @@ bool ReadUntil(Live &live, const std::string &expected);
 // Reads what is left until the program closes its end.
 void ReadToEnd(Live &live);
 
+// Waits until the program is blocked reading its standard input, as it is
+// by the time a person has read the prompt and starts typing.
+bool AwaitReading(const Live &live);
+
 bool Type(const Live &live, const std::string &text);
+
+// Pastes text while the program is stopped and waits for the terminal to
+// echo all of it as `echo`, so the whole paste is there before the program
+// goes on, however busy the machine.
+bool Paste(Live &live, const std::string &text, const std::string &echo);
 
 // Waits for the program to end and returns its status as in Finished.
 int Wait(const Live &live);

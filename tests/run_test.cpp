@@ -55,15 +55,16 @@ TEST_P(RunTest, PrintsExactly)
     EXPECT_EQ(run.status, c.status);
 }
 
-const std::string kNotWhole = "is not a whole number; the count is a whole number from 2 to 100\n";
-const std::string kNotNumber = "is not a number; a value is a decimal number such as 2.5, -3 or 1e6\n";
-const std::string kOutOfRange = "is out of range; a value lies within -1000000000 to 1000000000\n";
+const std::string kNotWhole = "is not a whole number from 2 to 100\n";
+const std::string kNotNumber = "is not a number such as 2.5, -3 or 1e6\n";
+const std::string kOutOfRange = "is outside the range -1000000000 to 1000000000\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, RunTest,
     testing::Values(
         Case{"OneToFive", "5\n1\n2\n3\n4\n5\n", Prompts(5) + kOneToFive, "", 0},
         Case{"SeveralOnALine", "5 1 2\n3 4 5", Prompts(5) + kOneToFive, "", 0},
+        Case{"ByteOrderMarkSkipped", "\xef\xbb\xbf" "5\n1\n2\n3\n4\n5\n", Prompts(5) + kOneToFive, "", 0},
         Case{"WindowsLineEnds", "5\r\n1\r\n2\r\n3\r\n4\r\n5\r\n", Prompts(5) + kOneToFive, "", 0},
         Case{"Textbook", "8\n2\n4\n4\n4\n5\n5\n7\n9\n",
              Prompts(8) +
@@ -148,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ValueBeyondFloat", "2\n1e39\n", Prompts(1), "stats: line 2: '1e39' " + kOutOfRange, 1},
         Case{"ControlBytesEscaped", "2\n\x1b[31m\x7f\xc3\xa9\n", Prompts(1),
              "stats: line 2: '\\x1b[31m\\x7f\\xc3\\xa9' " + kNotNumber, 1},
+        Case{"ByteOrderMarkLaterRefused", "2\n\xef\xbb\xbf" "1\n", Prompts(1),
+             "stats: line 2: '\\xef\\xbb\\xbf1' " + kNotNumber, 1},
         Case{"NulInsideAnswer", std::string("2\n1\0002\n", 6), Prompts(1), "stats: line 2: '1\\x002' " + kNotNumber, 1},
         Case{"QuoteCutAtForty", "2\n" + std::string(45, 'a') + "\n", Prompts(1),
              "stats: line 2: '" + std::string(40, 'a') + "...' " + kNotNumber, 1},
@@ -193,12 +196,29 @@ TEST(Run, ReportThatCannotBeWrittenFails)
     EXPECT_EQ(full.err, "stats: cannot write the report: No space left on device\n");
 }
 
+// As in `stats <data 2>&1 | less`: the prompt just printed stands before
+// the message, which must not run on from it.
+TEST(Run, MessageOnThePipeOfBothStreamsStartsItsOwnLine)
+{
+    const Finished run = RunStatsOnPipes("3\n1\nx\n", true);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, Prompts(2) + "\nstats: line 3: 'x' " + kNotNumber);
+}
+
+TEST(Run, MessageOnAPipeOfItsOwnStartsAtOnce)
+{
+    const Finished run = RunStatsOnPipes("3\n1\nx\n", false);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, Prompts(2));
+    EXPECT_EQ(run.err, "stats: line 3: 'x' " + kNotNumber);
+}
+
 TEST(Run, UnreadableInputFails)
 {
     const Finished run = RunStatsWithoutInput();
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, Prompts(0));
-    EXPECT_EQ(run.err, "stats: cannot read input before the count of numbers: Bad file descriptor\n");
+    EXPECT_EQ(run.err, "stats: cannot read the count of numbers: Bad file descriptor\n");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ protected:
     void Answer(const std::string &prompt, const std::string &typed)
     {
         ASSERT_TRUE(ReadUntil(live, prompt)) << Screen(live.seen);
+        ASSERT_TRUE(AwaitReading(live));
         ASSERT_TRUE(Type(live, typed));
     }
 
@@ -77,7 +78,7 @@ TEST_F(TerminalTest, RefusedCountIsAskedAgain)
               "Total Number of Elements: 0\n"
               "stats: '0' is too small; at least 2 numbers are needed\n"
               "Total Number of Elements: two\n"
-              "stats: 'two' is not a whole number; the count is a whole number from 2 to 100\n"
+              "stats: 'two' is not a whole number from 2 to 100\n"
               "Total Number of Elements: 2\n"
               "Enter [1] Number: 4\n"
               "Enter [2] Number: 6\n"
@@ -89,23 +90,57 @@ TEST_F(TerminalTest, RefusedCountIsAskedAgain)
 TEST_F(TerminalTest, RefusedValueDropsTheRestOfItsLine)
 {
     Answer("Total Number of Elements: ", "3\n");
-    // 1 answers the first prompt, x the second; 7 and 8 were typed before
-    // the refusal could be seen, so they go with it.
-    Answer("Enter [1] Number: ", "1 x 7 8\n");
-    Answer("stats: 'x' is not a number; a value is a decimal number such as 2.5, -3 or 1e6\r\n"
+    // 1 answers the first prompt, x the second; 4 and 5 were typed before
+    // the refusal could be seen, so they go with it, and the message says so.
+    Answer("Enter [1] Number: ", "1 x 4 5\n");
+    Answer("stats: 'x' is not a number such as 2.5, -3 or 1e6; dropped: '4 5'\r\n"
            "Enter [2] Number: ",
            "2\n");
     Answer("Enter [3] Number: ", "3\n");
     EXPECT_EQ(Finish(), 0);
     EXPECT_THAT(Seen(), testing::StartsWith(
               "Total Number of Elements: 3\n"
-              "Enter [1] Number: 1 x 7 8\n"
+              "Enter [1] Number: 1 x 4 5\n"
               "Enter [2] Number: \n"
-              "stats: 'x' is not a number; a value is a decimal number such as 2.5, -3 or 1e6\n"
+              "stats: 'x' is not a number such as 2.5, -3 or 1e6; dropped: '4 5'\n"
               "Enter [2] Number: 2\n"
               "Enter [3] Number: 3\n"
               "\n"
               "Total Numbers: 3\n"));
+}
+
+// A paste is echoed whole before the prompts it answers appear, so each of
+// them stands after the last: the message must start a line of its own.
+TEST_F(TerminalTest, PastedDialogueKeepsMessagesOffThePrompts)
+{
+    ASSERT_TRUE(ReadUntil(live, "Total Number of Elements: "));
+    ASSERT_TRUE(Paste(live, "3\n1\nx\n2\n3\n", "3\r\n1\r\nx\r\n2\r\n3\r\n"));
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_THAT(Seen(), testing::StartsWith(
+              "Total Number of Elements: 3\n1\nx\n2\n3\n"
+              "Enter [1] Number: Enter [2] Number: \n"
+              "stats: 'x' is not a number such as 2.5, -3 or 1e6\n"
+              "Enter [2] Number: Enter [3] Number: \n"
+              "Total Numbers: 3\n"
+              "Mean: 2.000000\n"));
+}
+
+TEST_F(TerminalTest, EmptyAnswerGetsThePromptAgain)
+{
+    Answer("Total Number of Elements: ", "\n");
+    Answer("Total Number of Elements: ", "2\n");
+    Answer("Enter [1] Number: ", "  \n");
+    Answer("Enter [1] Number: ", "4\n");
+    Answer("Enter [2] Number: ", "6\n");
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_THAT(Seen(), testing::StartsWith(
+              "Total Number of Elements: \n"
+              "Total Number of Elements: 2\n"
+              "Enter [1] Number:   \n"
+              "Enter [1] Number: 4\n"
+              "Enter [2] Number: 6\n"
+              "\n"
+              "Total Numbers: 2\n"));
 }
 
 TEST_F(TerminalTest, EndOfInputAtAPromptEndsTheRun)
@@ -130,7 +165,28 @@ TEST(TerminalOutput, MessageAfterAPromptStartsItsOwnLine)
     EXPECT_EQ(Wait(live), 1);
     EXPECT_EQ(Screen(live.seen),
               "Total Number of Elements: Enter [1] Number: \n"
-              "stats: line 2: 'x' is not a number; a value is a decimal number such as 2.5, -3 or 1e6\n");
+              "stats: line 2: 'x' is not a number such as 2.5, -3 or 1e6\n");
+}
+
+// A log of standard error alone holds no prompt, so nothing there may run
+// on from one: no message in it starts with an empty line.
+TEST(TerminalOutput, LogOfErrorsAloneHasNoEmptyLines)
+{
+    std::FILE *log = tmpfile();
+    ASSERT_NE(log, nullptr);
+    Live live = StartOnTerminal(log);
+    ASSERT_TRUE(ReadUntil(live, "Total Number of Elements: "));
+    // Pasted, so typed ahead of the prompts it answers.
+    ASSERT_TRUE(Paste(live, "0\n2 x\n1\n2\n", "0\r\n2 x\r\n1\r\n2\r\n"));
+    ReadToEnd(live);
+    EXPECT_EQ(Wait(live), 0);
+    std::string text(256, '\0');
+    std::rewind(log);
+    text.resize(std::fread(&text[0], 1, text.size(), log));
+    std::fclose(log);
+    EXPECT_EQ(text,
+              "stats: '0' is too small; at least 2 numbers are needed\n"
+              "stats: 'x' is not a number such as 2.5, -3 or 1e6\n");
 }
 
 TEST(Pipes, EachPromptArrivesBeforeTheProgramWaits)

@@ -1,0 +1,151 @@
+// The dialogue in-process, on streams that record every write or fail on
+// cue (glibc's fopencookie).
+#include "dialogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Each write the stream was given, in order; with the stream unbuffered,
+// each is one call of the program's.
+struct Recorder {
+    std::vector<std::string> writes;
+    int failures = 0;  // how many writes, from the first, fail with EIO
+};
+
+ssize_t Record(void *cookie, const char *data, std::size_t size)
+{
+    auto *recorder = static_cast<Recorder *>(cookie);
+    if (recorder->failures > 0) {
+        --recorder->failures;
+        errno = EIO;
+        return -1;
+    }
+    recorder->writes.emplace_back(data, size);
+    return static_cast<ssize_t>(size);
+}
+
+std::FILE *Recording(Recorder &recorder)
+{
+    std::FILE *stream = fopencookie(&recorder, "w", {nullptr, Record, nullptr, nullptr});
+    if (stream != nullptr)
+        std::setvbuf(stream, nullptr, _IONBF, 0);
+    return stream;
+}
+
+// Gives its text, then fails with EIO as a broken disk or terminal would.
+struct Failing {
+    std::string text;
+    std::size_t at = 0;
+};
+
+ssize_t ReadThenFail(void *cookie, char *data, std::size_t size)
+{
+    auto *failing = static_cast<Failing *>(cookie);
+    if (failing->at == failing->text.size()) {
+        errno = EIO;
+        return -1;
+    }
+    const std::size_t given = std::min(size, failing->text.size() - failing->at);
+    failing->text.copy(data, given, failing->at);
+    failing->at += given;
+    return static_cast<ssize_t>(given);
+}
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::vector<std::string> err;
+};
+
+// The dialogue with `in` as input; out kept whole, err write by write.
+Outcome Converse(std::FILE *in, bool interactive, Screen screen, Recorder out_recorder = {})
+{
+    Recorder err_recorder;
+    std::FILE *out = Recording(out_recorder);
+    std::FILE *err = Recording(err_recorder);
+    EXPECT_NE(in, nullptr);
+    EXPECT_NE(out, nullptr);
+    EXPECT_NE(err, nullptr);
+    Outcome run{RunDialogue(Console{in, out, err, interactive, screen}), {}, {}};
+    std::fclose(in);
+    std::fclose(out);
+    std::fclose(err);
+    for (const std::string &piece : out_recorder.writes)
+        run.out += piece;
+    run.err = err_recorder.writes;
+    return run;
+}
+
+Outcome Converse(const std::string &input, bool interactive, Screen screen)
+{
+    // fmemopen reads a copy that lives as long as the stream.
+    static std::string held;
+    held = input;
+    return Converse(fmemopen(&held[0], held.size(), "r"), interactive, screen);
+}
+
+using Writes = std::vector<std::string>;
+
+TEST(Messages, EachIsWrittenWhole)
+{
+    const Outcome typed = Converse("2\n1 x 4 5\n", true, Screen::Prompts);
+    EXPECT_EQ(typed.status, 1);
+    EXPECT_EQ(typed.err, (Writes{"\nstats: 'x' is not a number such as 2.5, -3 or 1e6; dropped: '4 5'\n",
+                                 "\nstats: input ended after 1 of 2 numbers\n"}));
+
+    const Outcome file = Converse("3\n1\n\x1b[2J\n", false, Screen::Prompts);
+    EXPECT_EQ(file.status, 1);
+    EXPECT_EQ(file.err, (Writes{"\nstats: line 3: '\\x1b[2J' is not a number such as 2.5, -3 or 1e6\n"}));
+}
+
+TEST(Messages, AtATerminalFitInEightyColumns)
+{
+    // Answers of 10 characters, the most a person is likely to type wrong.
+    const struct {
+        std::string input;
+        std::string message;
+    } cases[] = {
+        {"1234567.89\n", "stats: '1234567.89' is not a whole number from 2 to 100\n"},
+        {"-123456789\n", "stats: '-123456789' is too small; at least 2 numbers are needed\n"},
+        {"1234567890\n", "stats: '1234567890' is too large; at most 100 numbers\n"},
+        {"2\nabcdefghij\n", "stats: 'abcdefghij' is not a number such as 2.5, -3 or 1e6\n"},
+        {"2\n1234567e10\n", "stats: '1234567e10' is outside the range -1000000000 to 1000000000\n"},
+    };
+    for (const auto &c : cases) {
+        const Outcome run = Converse(c.input, true, Screen::Echo);
+        ASSERT_FALSE(run.err.empty()) << c.input;
+        EXPECT_EQ(run.err[0], c.message);
+        EXPECT_LE(run.err[0].size(), 80u + 1) << run.err[0];
+    }
+}
+
+TEST(Messages, ReadErrorInsideAnAnswerEndsTheRun)
+{
+    static Failing failing;
+    failing = Failing{"2\n1\n12", 0};
+    std::FILE *in = fopencookie(&failing, "r", {ReadThenFail, nullptr, nullptr, nullptr});
+    const Outcome run = Converse(in, false, Screen::Apart);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out.find("Total Numbers"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, (Writes{"stats: cannot read number 2 of 2: Input/output error\n"}));
+}
+
+TEST(Messages, PromptThatCannotBeWrittenFailsTheRun)
+{
+    // Only the first prompt is lost; every later write, the flush after the
+    // report included, succeeds, so only the error indicator tells.
+    Recorder out;
+    out.failures = 1;
+    static char input[] = "2\n1\n2\n";
+    const Outcome run = Converse(fmemopen(input, sizeof input - 1, "r"), false, Screen::Apart, out);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, (Writes{"stats: cannot write the report\n"}));
+}
+
+}  // namespace
