@@ -29,6 +29,10 @@ TEST(ParseCount, AcceptsOnlyWholeNumbersFromTwoToOneHundred)
         {"101", Refusal::TooMany, 0},
         // Would wrap to 2 in 16 bits.
         {"65538", Refusal::TooMany, 0},
+        // A digit guard one step early would stop at 100.
+        {"1000", Refusal::TooMany, 0},
+        // 2^64 + 5: wraps to 5 in 64 bits unless the digits stop counting.
+        {"18446744073709551621", Refusal::TooMany, 0},
         {"99999999999999999999", Refusal::TooMany, 0},
         {"5.0", Refusal::NotWhole, 0},
         {"5x", Refusal::NotWhole, 0},
@@ -90,6 +94,8 @@ TEST(ParseValue, AcceptsFiniteDecimalsWithinOneBillion)
         {"1e+", Refusal::NotNumber, 0},
         {"", Refusal::NotNumber, 0},
         {std::string("1\0", 2), Refusal::NotNumber, 0},
+        {"1." + std::string(254, '0'), Refusal::None, 1},
+        {"1." + std::string(255, '0'), Refusal::TooLong, 0},
         {std::string(257, '1'), Refusal::TooLong, 0},
     };
     for (const ValueCase &c : cases) {
@@ -150,6 +156,16 @@ TEST_F(ReaderTest, SplitsAtWhiteSpaceAndTracksLines)
     EXPECT_FALSE(answer.first_on_line);
     EXPECT_EQ(Next(), "-1");
     EXPECT_EQ(ReadAnswer(reader, answer), ReadStatus::End);
+}
+
+TEST_F(ReaderTest, EachWhiteSpaceCharacterSeparatesAnswers)
+{
+    for (const char separator : std::string(" \t\n\r\f\v")) {
+        Feed(std::string("1") + separator + "2" + separator);
+        EXPECT_EQ(Next(), "1") << int{separator};
+        EXPECT_EQ(Next(), "2") << int{separator};
+        EXPECT_EQ(Next(), "<none>") << int{separator};
+    }
 }
 
 TEST_F(ReaderTest, DroppingTheLineKeepsTheNextOne)
@@ -222,6 +238,12 @@ TEST_F(ReaderTest, SkipsAByteOrderMarkOnlyAtTheStart)
 
 TEST_F(ReaderTest, LongAnswerIsCountedNotHeld)
 {
+    Feed(std::string(kMaxAnswer, '6') + " " + std::string(kMaxAnswer + 1, '8'));
+    EXPECT_EQ(Next(), std::string(kMaxAnswer, '6'));
+    EXPECT_EQ(answer.length, kMaxAnswer);
+    EXPECT_EQ(Next(), std::string(kMaxAnswer, '8'));
+    EXPECT_EQ(answer.length, kMaxAnswer + 1);
+
     Feed(std::string(5000, '7') + " 1");
     EXPECT_EQ(Next(), std::string(kMaxAnswer, '7'));
     EXPECT_EQ(answer.length, 5000u);

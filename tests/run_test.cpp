@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SeveralOnALine", "5 1 2\n3 4 5", Prompts(5) + kOneToFive, "", 0},
         Case{"ByteOrderMarkSkipped", "\xef\xbb\xbf" "5\n1\n2\n3\n4\n5\n", Prompts(5) + kOneToFive, "", 0},
         Case{"WindowsLineEnds", "5\r\n1\r\n2\r\n3\r\n4\r\n5\r\n", Prompts(5) + kOneToFive, "", 0},
+        Case{"EveryWhiteSpaceSeparates", "5\v1\f2\t3 4\r\n5", Prompts(5) + kOneToFive, "", 0},
         Case{"Textbook", "8\n2\n4\n4\n4\n5\n5\n7\n9\n",
              Prompts(8) +
                  "\nTotal Numbers: 8"
@@ -128,6 +129,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "\nPopulation Standard Deviation: 1000000000.000000",
              "", 0},
 
+        // The longest answer there may be: 256 characters.
+        Case{"LongestValue", "2\n1." + std::string(254, '0') + "\n3\n",
+             Prompts(2) +
+                 "\nTotal Numbers: 2"
+                 "\nMean: 2.000000"
+                 "\nMedian: 2.000000"
+                 "\nMode: 1 3 "
+                 "\nRange: 1 - 3"
+                 "\nSample Variance: 2.000000"
+                 "\nPopulation Variance: 1.000000"
+                 "\nSample Stdandrd Deviation: 1.414214"
+                 "\nPopulation Standard Deviation: 1.000000",
+             "", 0},
+
         Case{"CountTooSmall", "1\n5\n", Prompts(0),
              "stats: line 1: '1' is too small; at least 2 numbers are needed\n", 1},
         Case{"CountNegative", "-3\n", Prompts(0),
@@ -152,8 +167,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ByteOrderMarkLaterRefused", "2\n\xef\xbb\xbf" "1\n", Prompts(1),
              "stats: line 2: '\\xef\\xbb\\xbf1' " + kNotNumber, 1},
         Case{"NulInsideAnswer", std::string("2\n1\0002\n", 6), Prompts(1), "stats: line 2: '1\\x002' " + kNotNumber, 1},
+        Case{"QuoteOfFortyWhole", "2\n" + std::string(40, 'b') + "\n", Prompts(1),
+             "stats: line 2: '" + std::string(40, 'b') + "' " + kNotNumber, 1},
+        Case{"QuoteOfFortyOneCut", "2\n" + std::string(41, 'b') + "\n", Prompts(1),
+             "stats: line 2: '" + std::string(40, 'b') + "...' " + kNotNumber, 1},
         Case{"QuoteCutAtForty", "2\n" + std::string(45, 'a') + "\n", Prompts(1),
              "stats: line 2: '" + std::string(40, 'a') + "...' " + kNotNumber, 1},
+        Case{"ValueOneTooLong", "2\n1." + std::string(255, '0') + "\n", Prompts(1),
+             "stats: line 2: '1." + std::string(38, '0') + "...' is too long; an answer has at most 256 characters\n", 1},
         Case{"AnswerTooLong", std::string(300, '9') + "\n", Prompts(0),
              "stats: line 1: '" + std::string(40, '9') + "...' is too long; an answer has at most 256 characters\n", 1},
 

@@ -64,6 +64,17 @@ TEST(MomentsPrecision, DeviationsAreSquaredInDouble)
     EXPECT_EQ(CalculateVariane(values, 3), 2144.295654296875f);
 }
 
+// Each square is added to the running sum in double and rounded once;
+// adding a square already rounded to float gives 1933.363403, 1288.908936
+// and 35.901379 here (both from the float32 model).
+TEST(MomentsPrecision, SquaresJoinTheSumBeforeRounding)
+{
+    const float values[] = {-92.5f, -13.3f, -86.0f};
+    EXPECT_EQ(CalculateSampleVariane(values, 3), 1933.36328125f);
+    EXPECT_EQ(CalculateVariane(values, 3), 1288.9088134765625f);
+    EXPECT_EQ(GetStandardDeviation(values, 3), 35.90137481689453f);
+}
+
 TEST(MomentsDegenerate, DivisionsByZeroGiveNaN)
 {
     const float values[] = {4};
