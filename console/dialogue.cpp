@@ -30,9 +30,11 @@ struct Message {
     std::size_t length;
 };
 
+// A C variadic rather than a parameter pack: the format attribute has the
+// compiler check every call's arguments against its format.
 void Add(Message &message, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
-void Add(Message &message, const char *format, ...)
+void Add(Message &message, const char *format, ...)  // NOLINT(cert-dcl50-cpp)
 {
     const std::size_t room = sizeof message.text - message.length;
     std::va_list arguments;
