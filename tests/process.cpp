@@ -227,11 +227,14 @@ bool AwaitReading(const Live &live)
     const std::string path = "/proc/" + std::to_string(live.pid) + "/syscall";
     for (int waited = 0; waited < kPatienceMs; ++waited) {
         std::FILE *file = std::fopen(path.c_str(), "r");
+        if (file == nullptr) {
+            // Where the kernel does not tell, pause as a person would.
+            usleep(100000);
+            return true;
+        }
         char call[16] = {};
-        const bool reading = file != nullptr && std::fgets(call, sizeof call, file) != nullptr &&
-                             std::string(call).rfind("0 0x0 ", 0) == 0;
-        if (file != nullptr)
-            std::fclose(file);
+        const bool reading = std::fgets(call, sizeof call, file) != nullptr && std::string(call).rfind("0 0x0 ", 0) == 0;
+        std::fclose(file);
         if (reading)
             return true;
         usleep(1000);
