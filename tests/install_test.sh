@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs into a temporary prefix and checks what lands there: the program,
-# which conducts a dialogue, and its manual page, which renders cleanly and
-# names the version.  Nothing is installed on the machine itself.
+# which conducts a dialogue; its manual page, which renders cleanly and
+# names the version; its copyright file and changelog.  Nothing is
+# installed on the machine itself.
 # Usage: install_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
@@ -11,7 +12,7 @@ trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 installed=$(cd "$prefix" && find . ! -type d | sort)
-expected=$'./bin/stats\n./share/man/man1/stats.1.gz'
+expected=$'./bin/stats\n./share/doc/stats/changelog.gz\n./share/doc/stats/copyright\n./share/man/man1/stats.1.gz'
 if [ "$installed" != "$expected" ]; then
     printf 'installed:\n%s\nexpected:\n%s\n' "$installed" "$expected"
     exit 1

@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
 # Builds the Debian package into a temporary directory and checks its
-# contents and its control fields.
-# Usage: package_test.sh BUILD_DIR VERSION
+# contents, its control fields and its documents; then builds it twice more,
+# from the same sources in two other build directories, and checks that the
+# two packages are byte for byte the same.
+# Usage: package_test.sh SOURCE_DIR BUILD_DIR VERSION C_COMPILER CXX_COMPILER
 set -euo pipefail
-build=$1
-version=$2
+source=$1
+build=$2
+version=$3
+cc=$4
+cxx=$5
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+arch=$(dpkg --print-architecture)
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >/dev/null
-deb="$out/stats_${version}_$(dpkg --print-architecture).deb"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out/first" >/dev/null
+deb="$out/first/stats_${version}_$arch.deb"
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | sort)
 expected='./usr/
 ./usr/bin/
 ./usr/bin/stats
 ./usr/share/
+./usr/share/doc/
+./usr/share/doc/stats/
+./usr/share/doc/stats/changelog.gz
+./usr/share/doc/stats/copyright
 ./usr/share/man/
 ./usr/share/man/man1/
 ./usr/share/man/man1/stats.1.gz'
@@ -34,9 +44,39 @@ check() {
 }
 check Package '^stats$'
 check Version "^${version//./\\.}$"
-check Architecture "^$(dpkg --print-architecture)$"
+check Architecture "^$arch$"
 check Maintainer '^.+ <.+@.+>$'
 check Depends '(^|, )libc6 \(>= [0-9.]+\)'
 check Description '^descriptive statistics of numbers typed at a console'
 check Section '^math$'
+
+dpkg-deb -x "$deb" "$out/files"
+doc="$out/files/usr/share/doc/stats"
+if ! grep -q '^License: Expat$' "$doc/copyright"; then
+    echo "the copyright file names no licence"
+    fail=1
+fi
+gzip -dc "$doc/changelog.gz" >"$out/changelog"
+if [ "$(dpkg-parsechangelog -l "$out/changelog" -S Version)" != "$version" ]; then
+    echo "the changelog's newest entry is not version $version"
+    fail=1
+fi
+# gzip -n stores neither a file name nor a time, which would vary.
+if [ "$(od -An -tx1 -j3 -N5 "$doc/changelog.gz" | tr -d ' ')" != 0000000000 ]; then
+    echo "changelog.gz holds a name or a time"
+    fail=1
+fi
+
+# The same package from two build directories, as two builders would have.
+SOURCE_DATE_EPOCH=$(date -d "$(dpkg-parsechangelog -l "$source/doc/changelog" -S Date)" +%s)
+export SOURCE_DATE_EPOCH
+for tree in one two; do
+    CC=$cc CXX=$cxx cmake -S "$source" -B "$out/$tree" -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$out/$tree" --parallel --target stats documents >/dev/null
+    cpack --config "$out/$tree/CPackConfig.cmake" -G DEB -B "$out/$tree-deb" >/dev/null
+done
+if ! cmp "$out/one-deb/stats_${version}_$arch.deb" "$out/two-deb/stats_${version}_$arch.deb"; then
+    echo "two builds of the same sources gave different packages"
+    fail=1
+fi
 exit $fail
