@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include <poll.h>
+#include <sys/ioctl.h>
 
 namespace {
 
@@ -45,6 +46,13 @@ void Add(Message &message, const char *format, ...)  // NOLINT(cert-dcl50-cpp)
         message.length += std::min(static_cast<std::size_t>(added), room - 1);
 }
 
+// Whether err shows the echo of what is typed, where the Enter that ends
+// an answer typed after its prompt ends the prompt's line.
+bool ShowsEcho(Screen screen)
+{
+    return screen == Screen::Echo || screen == Screen::EchoAfterPipe;
+}
+
 // Starts a line of its own when it would otherwise run on from a prompt.
 // At the terminal the answers are typed on, the Enter that ended an
 // answer typed after its prompt has started a new line already.
@@ -52,16 +60,30 @@ Message StartMessage(const Session &session, bool enter_ended_the_line)
 {
     Message message{{}, 0};
     const Screen screen = session.console.screen;
-    if (screen == Screen::Prompts || (screen == Screen::Echo && !enter_ended_the_line))
+    if (screen == Screen::Prompts || (ShowsEcho(screen) && !enter_ended_the_line))
         Add(message, "\n");
     Add(message, "stats: ");
     return message;
 }
 
-void Write(const Message &message, std::FILE *err)
+// Through a pipe a prompt reaches the screen only once the program at the
+// other end has taken it and written it out; a message written before then
+// would come out ahead of it.  Waits until the pipe is empty, and a few
+// milliseconds more for that write: a tenth of a second at most.
+void AwaitPromptShown(std::FILE *out)
 {
-    std::fwrite(message.text, 1, message.length, err);
-    std::fflush(err);
+    int unread = 0;
+    for (int waited = 0; waited < 100 && ioctl(fileno(out), FIONREAD, &unread) == 0 && unread > 0; ++waited)
+        poll(nullptr, 0, 1);
+    poll(nullptr, 0, 5);
+}
+
+void Write(const Session &session, const Message &message)
+{
+    if (session.console.screen == Screen::EchoAfterPipe)
+        AwaitPromptShown(session.console.out);
+    std::fwrite(message.text, 1, message.length, session.console.err);
+    std::fflush(session.console.err);
 }
 
 // Enough of a refused answer to recognise it by.
@@ -94,7 +116,7 @@ void ReportEnd(const Session &session, ReadStatus status)
     else
         Add(message, "cannot read number %d of %d: %s", session.i + 1, session.max, std::strerror(error));
     Add(message, "\n");
-    Write(message, session.console.err);
+    Write(session, message);
 }
 
 // Says why the answer is refused.  Returns true if it may be asked again.
@@ -117,7 +139,7 @@ bool Refuse(Session &session, const Answer &answer, Refusal refusal)
         }
     }
     Add(message, "\n");
-    Write(message, session.console.err);
+    Write(session, message);
     return interactive;
 }
 
@@ -145,7 +167,7 @@ bool Ask(Session &session, Answer &answer)
             std::fprintf(console.out, "Enter [%d] Number: ", session.i + 1);
         std::fflush(console.out);
         // Only the terminal's echo can come between a prompt and a message.
-        session.typed_ahead = console.screen == Screen::Echo && InputWaiting(console.in);
+        session.typed_ahead = ShowsEcho(console.screen) && InputWaiting(console.in);
         const ReadStatus status = ReadAnswer(session.reader, answer);
         if (status == ReadStatus::Answer)
             return true;
@@ -228,7 +250,7 @@ int RunDialogue(const Console &console)
         if (error != 0)
             Add(message, ": %s", std::strerror(error));
         Add(message, "\n");
-        Write(message, console.err);
+        Write(session, message);
         return 1;
     }
     return 0;

@@ -11,6 +11,8 @@ enum class Screen {
     Prompts,  // the prompts and nothing else: out and err are one file
     Echo,     // the terminal the answers are typed on, where the Enter
               // that ends an answer typed after its prompt ends the line
+    EchoAfterPipe,  // the same, with the prompts reaching it through a
+                    // pipe (stats | tee log)
 };
 
 struct Console {

@@ -196,6 +196,34 @@ Live StartOnTerminal(std::FILE *err)
     return ForkOnTerminal(nullptr, err);
 }
 
+Live StartOnTerminalThroughPipe()
+{
+    int master = -1;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    if (pid < 0)
+        std::abort();
+    if (pid == 0) {
+        int out[2];
+        if (pipe(out) != 0)
+            _exit(127);
+        if (fork() == 0) {
+            // stats leads the terminal's session here, as a shell would;
+            // when it ends, the hangup must not stop cat copying the rest.
+            std::signal(SIGHUP, SIG_IGN);
+            dup2(out[0], STDIN_FILENO);
+            close(out[0]);
+            close(out[1]);
+            execlp("cat", "cat", static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        Exec();
+    }
+    return Live{pid, master, master, {}, 0};
+}
+
 Live StartOnTerminalReading(const std::string &input)
 {
     std::FILE *in = InputFile(input);

@@ -42,6 +42,10 @@ Live StartOnPipes();
 // or stderr to `err` instead, as with 2>log.
 Live StartOnTerminal(std::FILE *err = nullptr);
 
+// As StartOnTerminal, but with stdout on a pipe to cat, which copies it
+// to the terminal: `stats | cat` typed at a console.
+Live StartOnTerminalThroughPipe();
+
 // Stdout and stderr on a pseudo-terminal, stdin from a file holding input:
 // `stats < file` typed at a console.
 Live StartOnTerminalReading(const std::string &input);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -154,6 +155,30 @@ TEST_F(TerminalTest, EndOfInputAtAPromptEndsTheRun)
               "Enter [1] Number: 1\n"
               "Enter [2] Number: \n"
               "stats: input ended after 1 of 3 numbers\n");
+}
+
+// Through a pipe the prompt shows only once cat has copied it; a message
+// written before then would come out ahead of it.
+TEST(TerminalThroughPipe, MessageComesAfterThePromptItFollows)
+{
+    Live live = StartOnTerminalThroughPipe();
+    for (const auto &[prompt, typed] : {std::pair<std::string, std::string>{"Total Number of Elements: ", "2\n"},
+                                        {"Enter [1] Number: ", "1 y 4 5\n"},
+                                        {"'4 5'\r\nEnter [2] Number: ", "2\n"}}) {
+        ASSERT_TRUE(ReadUntil(live, prompt)) << Screen(live.seen);
+        ASSERT_TRUE(AwaitReading(live));
+        ASSERT_TRUE(Type(live, typed));
+    }
+    ReadToEnd(live);
+    EXPECT_EQ(Wait(live), 0);
+    EXPECT_THAT(Screen(live.seen), testing::StartsWith(
+              "Total Number of Elements: 2\n"
+              "Enter [1] Number: 1 y 4 5\n"
+              "Enter [2] Number: \n"
+              "stats: 'y' is not a number such as 2.5, -3 or 1e6; dropped: '4 5'\n"
+              "Enter [2] Number: 2\n"
+              "\n"
+              "Total Numbers: 2\n"));
 }
 
 // Input from a file is not echoed, so the refusal follows the prompt on
