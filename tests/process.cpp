@@ -36,6 +36,8 @@ int WaitFor(pid_t pid)
     return StatusOf(raw);
 }
 
+}  // namespace
+
 std::string Slurp(std::FILE *file)
 {
     std::string text;
@@ -47,6 +49,8 @@ std::string Slurp(std::FILE *file)
     std::fclose(file);
     return text;
 }
+
+namespace {
 
 Finished Collect(pid_t pid, std::FILE *out, std::FILE *err)
 {
@@ -69,9 +73,30 @@ std::FILE *InputFile(const std::string &input)
     return in;
 }
 
+// Stdout on a pipe to cat, which copies it to where stdout was.
+void OutputThroughCat()
+{
+    int out[2];
+    if (pipe(out) != 0)
+        _exit(127);
+    if (fork() == 0) {
+        // stats leads the terminal's session here, as a shell would;
+        // when it ends, the hangup must not stop cat copying the rest.
+        std::signal(SIGHUP, SIG_IGN);
+        dup2(out[0], STDIN_FILENO);
+        close(out[0]);
+        close(out[1]);
+        execlp("cat", "cat", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    close(out[1]);
+}
+
 // The program on a new pseudo-terminal; stdin from `in` and stderr to
-// `err` unless they are null.
-Live ForkOnTerminal(std::FILE *in, std::FILE *err)
+// `err` unless they are null, stdout through cat if asked.
+Live ForkOnTerminal(std::FILE *in, std::FILE *err, bool through_cat)
 {
     int master = -1;
     const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
@@ -82,6 +107,8 @@ Live ForkOnTerminal(std::FILE *in, std::FILE *err)
             dup2(fileno(in), STDIN_FILENO);
         if (err != nullptr)
             dup2(fileno(err), STDERR_FILENO);
+        if (through_cat)
+            OutputThroughCat();
         Exec();
     }
     return Live{pid, master, master, {}, 0};
@@ -193,41 +220,18 @@ Live StartOnPipes()
 
 Live StartOnTerminal(std::FILE *err)
 {
-    return ForkOnTerminal(nullptr, err);
+    return ForkOnTerminal(nullptr, err, false);
 }
 
 Live StartOnTerminalThroughPipe()
 {
-    int master = -1;
-    const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
-    if (pid < 0)
-        std::abort();
-    if (pid == 0) {
-        int out[2];
-        if (pipe(out) != 0)
-            _exit(127);
-        if (fork() == 0) {
-            // stats leads the terminal's session here, as a shell would;
-            // when it ends, the hangup must not stop cat copying the rest.
-            std::signal(SIGHUP, SIG_IGN);
-            dup2(out[0], STDIN_FILENO);
-            close(out[0]);
-            close(out[1]);
-            execlp("cat", "cat", static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        Exec();
-    }
-    return Live{pid, master, master, {}, 0};
+    return ForkOnTerminal(nullptr, nullptr, true);
 }
 
 Live StartOnTerminalReading(const std::string &input)
 {
     std::FILE *in = InputFile(input);
-    Live live = ForkOnTerminal(in, nullptr);
+    Live live = ForkOnTerminal(in, nullptr, false);
     std::fclose(in);
     return live;
 }

@@ -18,6 +18,9 @@ enum class Output { File, Closed, Full };
 // The whole input from a file; stdout and stderr collected apart.
 Finished RunStats(const std::string &input, Output output = Output::File);
 
+// The whole of a temporary file, read from its start; the file is closed.
+std::string Slurp(std::FILE *file);
+
 // Standard input closed, as when started with <&-.
 Finished RunStatsWithoutInput();
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -157,21 +156,20 @@ TEST_F(TerminalTest, EndOfInputAtAPromptEndsTheRun)
               "stats: input ended after 1 of 3 numbers\n");
 }
 
+class TerminalThroughPipeTest : public TerminalTest {
+protected:
+    void SetUp() override { live = StartOnTerminalThroughPipe(); }
+};
+
 // Through a pipe the prompt shows only once cat has copied it; a message
 // written before then would come out ahead of it.
-TEST(TerminalThroughPipe, MessageComesAfterThePromptItFollows)
+TEST_F(TerminalThroughPipeTest, MessageComesAfterThePromptItFollows)
 {
-    Live live = StartOnTerminalThroughPipe();
-    for (const auto &[prompt, typed] : {std::pair<std::string, std::string>{"Total Number of Elements: ", "2\n"},
-                                        {"Enter [1] Number: ", "1 y 4 5\n"},
-                                        {"'4 5'\r\nEnter [2] Number: ", "2\n"}}) {
-        ASSERT_TRUE(ReadUntil(live, prompt)) << Screen(live.seen);
-        ASSERT_TRUE(AwaitReading(live));
-        ASSERT_TRUE(Type(live, typed));
-    }
-    ReadToEnd(live);
-    EXPECT_EQ(Wait(live), 0);
-    EXPECT_THAT(Screen(live.seen), testing::StartsWith(
+    Answer("Total Number of Elements: ", "2\n");
+    Answer("Enter [1] Number: ", "1 y 4 5\n");
+    Answer("'4 5'\r\nEnter [2] Number: ", "2\n");
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_THAT(Seen(), testing::StartsWith(
               "Total Number of Elements: 2\n"
               "Enter [1] Number: 1 y 4 5\n"
               "Enter [2] Number: \n"
@@ -205,11 +203,7 @@ TEST(TerminalOutput, LogOfErrorsAloneHasNoEmptyLines)
     ASSERT_TRUE(Paste(live, "0\n2 x\n1\n2\n", "0\r\n2 x\r\n1\r\n2\r\n"));
     ReadToEnd(live);
     EXPECT_EQ(Wait(live), 0);
-    std::string text(256, '\0');
-    std::rewind(log);
-    text.resize(std::fread(&text[0], 1, text.size(), log));
-    std::fclose(log);
-    EXPECT_EQ(text,
+    EXPECT_EQ(Slurp(log),
               "stats: '0' is too small; at least 2 numbers are needed\n"
               "stats: 'x' is not a number such as 2.5, -3 or 1e6\n");
 }
