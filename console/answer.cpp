@@ -67,9 +67,9 @@ int SkipByteOrderMark(std::FILE *in, Answer &answer)
 
 }  // namespace
 
-Reader StartReading(std::FILE *in, bool blank_lines)
+Reader StartReading(std::FILE *in, bool typed)
 {
-    return Reader{in, 1, true, true, blank_lines};
+    return Reader{in, 1, true, true, typed};
 }
 
 ReadStatus ReadAnswer(Reader &reader, Answer &answer)
@@ -82,7 +82,7 @@ ReadStatus ReadAnswer(Reader &reader, Answer &answer)
             if (c != '\n')
                 continue;
             ++reader.line;
-            if (reader.fresh_line && reader.blank_lines)
+            if (reader.fresh_line && reader.typed)
                 return ReadStatus::Blank;
             reader.fresh_line = true;
         }
@@ -93,7 +93,10 @@ ReadStatus ReadAnswer(Reader &reader, Answer &answer)
     answer.line = reader.line;
     answer.first_on_line = reader.fresh_line;
     reader.fresh_line = false;
-    for (; c != EOF && !IsSpace(c); c = std::getc(reader.in)) {
+    // Past kMaxAnswer the answer is refused whatever follows.  When nobody
+    // can answer again, that ends the run, so the rest is left unread.
+    const std::size_t most = reader.typed ? SIZE_MAX : kMaxAnswer + 1;
+    for (; c != EOF && !IsSpace(c) && answer.length < most; c = std::getc(reader.in)) {
         if (answer.length < kMaxAnswer)
             answer.text[answer.length] = static_cast<char>(c);
         ++answer.length;

@@ -24,18 +24,23 @@ struct Reader {
     long line;         // line being read, from 1
     bool fresh_line;   // no answer taken from that line yet
     bool at_start;     // nothing read yet
-    bool blank_lines;  // an empty line is a reply of its own (someone pressed Enter)
+    bool typed;        // someone types: an empty line is a reply of its own
+                       // (Enter was pressed), and a long answer is read to
+                       // its end, so that the next answer starts after it
 };
 
 // Blank: an empty line was read, and the reader was started to say so.
 enum class ReadStatus { Answer, Blank, End, Error };
 
-// With blank_lines false, empty lines are skipped like any white space.
-Reader StartReading(std::FILE *in, bool blank_lines);
+// With typed false, empty lines are skipped like any white space.
+Reader StartReading(std::FILE *in, bool typed);
 
 // Skips white space and line ends, then takes one answer.  Blank, End and
 // Error (see std::ferror) mean that no answer was found.  A UTF-8
-// byte-order mark as the input's very first bytes is skipped.
+// byte-order mark as the input's very first bytes is skipped.  Unless the
+// reader is typed, reading stops at the first character past kMaxAnswer:
+// such an answer ends the run, and an input with no white space in it
+// (/dev/zero) would otherwise never end.
 ReadStatus ReadAnswer(Reader &reader, Answer &answer);
 
 // Drops what is left of the current line, its line end included, and keeps

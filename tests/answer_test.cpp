@@ -117,14 +117,14 @@ TEST(ParseValue, RoundsToTheNearestFloat)
 
 class ReaderTest : public testing::Test {
 protected:
-    void Feed(const std::string &input, bool blank_lines = false)
+    void Feed(const std::string &input, bool typed = false)
     {
         TearDown();
         in = tmpfile();
         ASSERT_NE(in, nullptr);
         std::fwrite(input.data(), 1, input.size(), in);
         std::rewind(in);
-        reader = StartReading(in, blank_lines);
+        reader = StartReading(in, typed);
     }
     void TearDown() override
     {
@@ -213,6 +213,15 @@ TEST_F(ReaderTest, EmptyLinesAreRepliesOnlyWhenAskedFor)
     EXPECT_EQ(Next(), "6");
 }
 
+TEST_F(ReaderTest, ByteOrderMarkAfterAnEmptyLineIsKept)
+{
+    // An empty line is a reply of its own, so the next read starts right
+    // at these bytes; they are not the input's first, so they stay.
+    Feed("\n\xef\xbb\xbf" "2", true);
+    EXPECT_EQ(ReadAnswer(reader, answer), ReadStatus::Blank);
+    EXPECT_EQ(Next(), "\xef\xbb\xbf" "2");
+}
+
 TEST_F(ReaderTest, SkipsAByteOrderMarkOnlyAtTheStart)
 {
     const struct {
@@ -238,17 +247,31 @@ TEST_F(ReaderTest, SkipsAByteOrderMarkOnlyAtTheStart)
 
 TEST_F(ReaderTest, LongAnswerIsCountedNotHeld)
 {
-    Feed(std::string(kMaxAnswer, '6') + " " + std::string(kMaxAnswer + 1, '8'));
-    EXPECT_EQ(Next(), std::string(kMaxAnswer, '6'));
-    EXPECT_EQ(answer.length, kMaxAnswer);
-    EXPECT_EQ(Next(), std::string(kMaxAnswer, '8'));
-    EXPECT_EQ(answer.length, kMaxAnswer + 1);
+    for (const bool typed : {false, true}) {
+        Feed(std::string(kMaxAnswer, '6') + " " + std::string(kMaxAnswer + 1, '8') + " 1", typed);
+        EXPECT_EQ(Next(), std::string(kMaxAnswer, '6'));
+        EXPECT_EQ(answer.length, kMaxAnswer);
+        EXPECT_EQ(Next(), std::string(kMaxAnswer, '8'));
+        EXPECT_EQ(answer.length, kMaxAnswer + 1);
+    }
 
-    Feed(std::string(5000, '7') + " 1");
+    // Typed, the next answer is asked for, so the long one is read to its end.
+    Feed(std::string(5000, '7') + " 1", true);
     EXPECT_EQ(Next(), std::string(kMaxAnswer, '7'));
     EXPECT_EQ(answer.length, 5000u);
     EXPECT_EQ(Next(), "1");
     EXPECT_EQ(answer.length, 1u);
+}
+
+TEST_F(ReaderTest, FromAFileStopsOnceAnAnswerIsTooLong)
+{
+    // A long answer ends the run here, so nothing after it is needed: the
+    // reader takes no more than one character beyond the longest answer,
+    // however long the answer goes on.
+    Feed(std::string(5000, '7') + " 1", false);
+    EXPECT_EQ(Next(), std::string(kMaxAnswer, '7'));
+    EXPECT_EQ(answer.length, kMaxAnswer + 1);
+    EXPECT_LE(std::ftell(in), static_cast<long>(kMaxAnswer + 2));
 }
 
 TEST_F(ReaderTest, KeepsNulBytesInTheLength)

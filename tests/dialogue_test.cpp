@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 // Each write the stream was given, in order; with the stream unbuffered,
@@ -125,15 +127,72 @@ TEST(Messages, AtATerminalFitInEightyColumns)
     }
 }
 
-TEST(Messages, ReadErrorInsideAnAnswerEndsTheRun)
+TEST(Messages, ReadErrorEndsTheRunAndSaysWhere)
 {
-    static Failing failing;
-    failing = Failing{"2\n1\n12", 0};
-    std::FILE *in = fopencookie(&failing, "r", {ReadThenFail, nullptr, nullptr, nullptr});
-    const Outcome run = Converse(in, false, Screen::Apart);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out.find("Total Numbers"), std::string::npos) << run.out;
-    EXPECT_EQ(run.err, (Writes{"stats: cannot read number 2 of 2: Input/output error\n"}));
+    const struct {
+        std::string before;  // what is read before the error
+        std::string message;
+    } cases[] = {
+        {"", "stats: cannot read the count of numbers: Input/output error\n"},
+        {"2\n", "stats: cannot read number 1 of 2: Input/output error\n"},
+        // The error comes inside an answer, which is not taken as whole.
+        {"2\n1\n12", "stats: cannot read number 2 of 2: Input/output error\n"},
+    };
+    for (const auto &c : cases) {
+        static Failing failing;
+        failing = Failing{c.before, 0};
+        std::FILE *in = fopencookie(&failing, "r", {ReadThenFail, nullptr, nullptr, nullptr});
+        const Outcome run = Converse(in, false, Screen::Apart);
+        EXPECT_EQ(run.status, 1) << c.before;
+        EXPECT_EQ(run.out.find("Total Numbers"), std::string::npos) << run.out;
+        EXPECT_EQ(run.err, (Writes{c.message})) << c.before;
+    }
+}
+
+TEST(Messages, AtATerminalNameWhatWasDropped)
+{
+    const struct {
+        std::string input;
+        int status;
+        Writes err;
+    } cases[] = {
+        {"2\n1 x 4\n5\n", 0, {"stats: 'x' is not a number such as 2.5, -3 or 1e6; dropped: '4'\n"}},
+        {"2\n1 x \t\n5\n", 0, {"stats: 'x' is not a number such as 2.5, -3 or 1e6\n"}},
+        // Ended without Enter (Ctrl-D twice): the drop meets the end of the
+        // input, which must then end the run.
+        {"2\n1 x", 1, {"stats: 'x' is not a number such as 2.5, -3 or 1e6\n",
+                    "stats: input ended after 1 of 2 numbers\n"}},
+        {"2\n1 x 4", 1, {"stats: 'x' is not a number such as 2.5, -3 or 1e6; dropped: '4'\n",
+                      "stats: input ended after 1 of 2 numbers\n"}},
+        // The next line is read afresh, and a byte-order mark there is no
+        // longer at the start of the input.
+        {"2\n1 x\n\xef\xbb\xbf" "5\n5\n", 0, {"stats: 'x' is not a number such as 2.5, -3 or 1e6\n",
+                                          "stats: '\\xef\\xbb\\xbf5' is not a number such as 2.5, -3 or 1e6\n"}},
+    };
+    for (const auto &c : cases) {
+        // Reading on at the end of the input would never end.
+        alarm(5);
+        const Outcome run = Converse(c.input, true, Screen::Apart);
+        alarm(0);
+        EXPECT_EQ(run.err, c.err) << c.input;
+        EXPECT_EQ(run.status, c.status) << c.input;
+    }
+}
+
+TEST(Messages, LongestIsWrittenWholeAndEndsItsLine)
+{
+    // Both quotes at their longest, every byte of them shown escaped.
+    std::string e_acute;
+    for (int k = 0; k < 21; ++k)
+        e_acute += "\xc3\xa9";
+    std::string quoted;
+    for (int k = 0; k < 20; ++k)
+        quoted += "\\xc3\\xa9";
+    const Outcome run = Converse(e_acute + " " + e_acute + "\n2\n1\n2\n", true, Screen::Prompts);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, (Writes{"\nstats: '" + quoted + "...' is not a whole number from 2 to 100; dropped: '" +
+                               quoted + "...'\n"}));
+    EXPECT_EQ(run.out.compare(0, 52, "Total Number of Elements: Total Number of Elements: "), 0) << run.out;
 }
 
 TEST(Messages, PromptThatCannotBeWrittenFailsTheRun)

@@ -2,6 +2,7 @@
 #ifndef STATS_TESTS_PROCESS_H
 #define STATS_TESTS_PROCESS_H
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -18,8 +19,15 @@ enum class Output { File, Closed, Full };
 // The whole input from a file; stdout and stderr collected apart.
 Finished RunStats(const std::string &input, Output output = Output::File);
 
+// Stdin opened from `path` (a device, say), stdout and stderr collected
+// apart; a run still going after `seconds` is killed with SIGALRM.
+Finished RunStatsReading(const char *path, unsigned seconds);
+
 // The whole of a temporary file, read from its start; the file is closed.
 std::string Slurp(std::FILE *file);
+
+// A temporary file holding input, read from its start.
+std::FILE *InputFile(const std::string &input);
 
 // Standard input closed, as when started with <&-.
 Finished RunStatsWithoutInput();
@@ -34,44 +42,73 @@ struct Live {
     pid_t pid;
     int to;
     int from;
+    pid_t relay = -1;         // the Relay that stdout goes through, if any
     std::string seen;         // everything read from `from` so far
     std::size_t checked = 0;  // where the last awaited text ended in seen
+    std::chrono::steady_clock::time_point typed{};  // when Type last wrote
+    long long typed_bytes = 0;   // of what Type wrote, what reads will return
+    long long read_before = -1;  // what the program had read before any typing
 };
 
 // Stdin and stdout on pipes, stderr discarded.
 Live StartOnPipes();
 
-// Stdin, stdout and stderr all on one pseudo-terminal, as in a console;
-// or stderr to `err` instead, as with 2>log.
-Live StartOnTerminal(std::FILE *err = nullptr);
+// The other end of stdout's pipe, as in `stats | tee log`: a program of the
+// tests' own that copies what it reads on to the terminal, or to Streams'
+// out, taking as long about it as the test says.
+struct Relay {
+    int take_ms;  // before each read: how long a prompt stays in the pipe
+    int pass_ms;  // between each read and its write
+};
 
-// As StartOnTerminal, but with stdout on a pipe to cat, which copies it
-// to the terminal: `stats | cat` typed at a console.
-Live StartOnTerminalThroughPipe();
+// A pseudo-terminal: the program's end (slave) and the tests' (master).
+struct Terminal {
+    int master = -1;
+    int slave = -1;
+};
 
-// Stdout and stderr on a pseudo-terminal, stdin from a file holding input:
-// `stats < file` typed at a console.
-Live StartOnTerminalReading(const std::string &input);
+Terminal OpenTerminal();
 
-// Reads until `expected` shows up after the text last awaited, the stream
-// ends, or a few seconds pass.  True if it showed up.
+// A terminal whose inode number is that of the character device at `path`,
+// which lies on another device; false if no free terminal has it.
+bool OpenTerminalSharingInodeWith(const char *path, Terminal &terminal);
+
+// Where a run on a terminal sends each stream: a null file is the terminal.
+struct Streams {
+    std::FILE *in = nullptr;
+    std::FILE *out = nullptr;
+    std::FILE *err = nullptr;
+    const Relay *relay = nullptr;  // stdout through a pipe to it
+};
+
+// The program on `terminal`, the controlling terminal of a session of its
+// own as a shell would start it; stdin, stdout and stderr as in `streams`.
+// `from` shows what the terminal shows, and typing goes to `to`.
+Live StartOnTerminal(const Streams &streams = {}, Terminal terminal = OpenTerminal());
+
+// Reads until `expected` shows up after the text last awaited.  False if
+// the stream ends first, or the program (and its relay) wait for input
+// with nothing more to write, or ten seconds pass.
 bool ReadUntil(Live &live, const std::string &expected);
 
-// Reads what is left until the program closes its end.
+// Reads what is left until the program closes its end, or until it waits
+// for input with nothing more to write.
 void ReadToEnd(Live &live);
 
-// Waits until the program is blocked reading its standard input, as it is
-// by the time a person has read the prompt and starts typing.
-bool AwaitReading(const Live &live);
+// Waits until the program is blocked reading its standard input, all that
+// was typed taken, as it is by the time a person has read the prompt and
+// starts typing.
+bool AwaitReading(Live &live);
 
-bool Type(const Live &live, const std::string &text);
+bool Type(Live &live, const std::string &text);
 
 // Pastes text while the program is stopped and waits for the terminal to
 // echo all of it as `echo`, so the whole paste is there before the program
 // goes on, however busy the machine.
 bool Paste(Live &live, const std::string &text, const std::string &echo);
 
-// Waits for the program to end and returns its status as in Finished.
+// Ends the run, if need be by closing its terminal, and returns its status
+// as in Finished.
 int Wait(const Live &live);
 
 #endif

@@ -206,6 +206,19 @@ TEST(Run, HugeAnswerIsRefusedWithoutBeingHeld)
     EXPECT_EQ(run.err, "stats: line 2: '" + std::string(40, '1') + "...' is too long; an answer has at most 256 characters\n");
 }
 
+// An answer with no end: from a file nobody can answer again, so the run
+// ends as soon as the answer is known to be too long.
+TEST(Run, EndlessAnswerEndsTheRunAtOnce)
+{
+    const Finished run = RunStatsReading("/dev/zero", 5);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, Prompts(0));
+    std::string zeros;
+    for (int k = 0; k < 40; ++k)
+        zeros += "\\x00";
+    EXPECT_EQ(run.err, "stats: line 1: '" + zeros + "...' is too long; an answer has at most 256 characters\n");
+}
+
 TEST(Run, ReportThatCannotBeWrittenFails)
 {
     const Finished closed = RunStats("2\n1\n2\n", Output::Closed);

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -22,10 +23,23 @@ class TerminalTest : public testing::Test {
 protected:
     void SetUp() override { live = StartOnTerminal(); }
 
-    // Waits for the prompt, then types the answer as a person would.
+    // Waits for the prompt, then types the answer as a person would.  Once
+    // a prompt has failed to come, the later ones are not waited for.
     void Answer(const std::string &prompt, const std::string &typed)
     {
-        ASSERT_TRUE(ReadUntil(live, prompt)) << Screen(live.seen);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(ReadUntil(live, prompt)) << "no " << prompt << " in:\n" << Screen(live.seen);
+        ASSERT_TRUE(AwaitReading(live));
+        ASSERT_TRUE(Type(live, typed));
+    }
+
+    // Types the answer once the program waits for it, with no prompt to
+    // wait for: the prompts go elsewhere.
+    void Answer(const std::string &typed)
+    {
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(AwaitReading(live));
         ASSERT_TRUE(Type(live, typed));
     }
@@ -156,14 +170,29 @@ TEST_F(TerminalTest, EndOfInputAtAPromptEndsTheRun)
               "stats: input ended after 1 of 3 numbers\n");
 }
 
-class TerminalThroughPipeTest : public TerminalTest {
+// Through a pipe the prompt shows only once the program at the other end
+// has copied it; a message written before then would come out ahead of it.
+// That program may be slow to read the prompt, or to write it once read.
+}  // namespace
+
+void PrintTo(const Relay &relay, std::ostream *os)
+{
+    *os << "takes " << relay.take_ms << " ms, passes " << relay.pass_ms << " ms";
+}
+
+namespace {
+
+class TerminalThroughPipeTest : public TerminalTest, public testing::WithParamInterface<Relay> {
 protected:
-    void SetUp() override { live = StartOnTerminalThroughPipe(); }
+    void SetUp() override
+    {
+        Streams streams;
+        streams.relay = &GetParam();
+        live = StartOnTerminal(streams);
+    }
 };
 
-// Through a pipe the prompt shows only once cat has copied it; a message
-// written before then would come out ahead of it.
-TEST_F(TerminalThroughPipeTest, MessageComesAfterThePromptItFollows)
+TEST_P(TerminalThroughPipeTest, MessageComesAfterThePromptItFollows)
 {
     Answer("Total Number of Elements: ", "2\n");
     Answer("Enter [1] Number: ", "1 y 4 5\n");
@@ -179,16 +208,93 @@ TEST_F(TerminalThroughPipeTest, MessageComesAfterThePromptItFollows)
               "Total Numbers: 2\n"));
 }
 
+INSTANTIATE_TEST_SUITE_P(Relays, TerminalThroughPipeTest,
+                         testing::Values(Relay{0, 0}, Relay{20, 0}, Relay{0, 3}),
+                         [](const auto &test) {
+                             return "Takes" + std::to_string(test.param.take_ms) + "msPasses" +
+                                    std::to_string(test.param.pass_ms) + "ms";
+                         });
+
+// With the prompts in a file (stats >report), the terminal shows only what
+// is typed and the messages: after the Enter that ends a typed line, a
+// message is at the start of a line already.
+class TerminalReportToFileTest : public TerminalTest {
+protected:
+    void SetUp() override
+    {
+        report = tmpfile();
+        ASSERT_NE(report, nullptr);
+        Streams streams;
+        streams.out = report;
+        live = StartOnTerminal(streams);
+    }
+    std::FILE *report = nullptr;
+};
+
+TEST_F(TerminalReportToFileTest, LeavesNoEmptyLines)
+{
+    Answer("2\n");
+    Answer("1 x 4\n");
+    Answer("5\n");
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_EQ(Seen(),
+              "2\n"
+              "1 x 4\n"
+              "stats: 'x' is not a number such as 2.5, -3 or 1e6; dropped: '4'\n"
+              "5\n");
+    EXPECT_EQ(Slurp(report).rfind("Total Number of Elements: Enter [1] Number: Enter [2] Number: Enter [2] Number: ", 0),
+              0u);
+}
+
 // Input from a file is not echoed, so the refusal follows the prompt on
 // the screen unless it starts a line of its own.
 TEST(TerminalOutput, MessageAfterAPromptStartsItsOwnLine)
 {
-    Live live = StartOnTerminalReading("2\nx\n");
+    Streams streams;
+    streams.in = InputFile("2\nx\n");
+    Live live = StartOnTerminal(streams);
+    std::fclose(streams.in);
     ReadToEnd(live);
     EXPECT_EQ(Wait(live), 1);
     EXPECT_EQ(Screen(live.seen),
               "Total Number of Elements: Enter [1] Number: \n"
               "stats: line 2: 'x' is not a number such as 2.5, -3 or 1e6\n");
+}
+
+// Where the prompts do not reach the terminal, no prompt stands before a
+// message there: it starts at once.
+void ExpectMessageAtOnce(Streams streams, Terminal terminal)
+{
+    streams.in = InputFile("2\nx\n");
+    ASSERT_NE(streams.out, nullptr);
+    Live live = StartOnTerminal(streams, terminal);
+    std::fclose(streams.in);
+    std::fclose(streams.out);
+    ReadToEnd(live);
+    EXPECT_EQ(Wait(live), 1);
+    EXPECT_EQ(Screen(live.seen), "stats: line 2: 'x' is not a number such as 2.5, -3 or 1e6\n");
+}
+
+// stats <data | cat >report
+TEST(TerminalOutput, MessageWithThePromptsThroughAPipeStartsAtOnce)
+{
+    const Relay cat{0, 0};
+    Streams streams;
+    streams.out = tmpfile();
+    streams.relay = &cat;
+    ExpectMessageAtOnce(streams, OpenTerminal());
+}
+
+// stats <data >/dev/null, on a terminal whose inode number is that of
+// /dev/null, on another device: two files, not one.
+TEST(TerminalOutput, MessageWithThePromptsOnAnotherDeviceStartsAtOnce)
+{
+    Terminal terminal;
+    if (!OpenTerminalSharingInodeWith("/dev/null", terminal))
+        GTEST_SKIP() << "no free pseudo-terminal has the inode number of /dev/null";
+    Streams streams;
+    streams.out = std::fopen("/dev/null", "w");
+    ExpectMessageAtOnce(streams, terminal);
 }
 
 // A log of standard error alone holds no prompt, so nothing there may run
@@ -197,7 +303,9 @@ TEST(TerminalOutput, LogOfErrorsAloneHasNoEmptyLines)
 {
     std::FILE *log = tmpfile();
     ASSERT_NE(log, nullptr);
-    Live live = StartOnTerminal(log);
+    Streams streams;
+    streams.err = log;
+    Live live = StartOnTerminal(streams);
     ASSERT_TRUE(ReadUntil(live, "Total Number of Elements: "));
     // Pasted, so typed ahead of the prompts it answers.
     ASSERT_TRUE(Paste(live, "0\n2 x\n1\n2\n", "0\r\n2 x\r\n1\r\n2\r\n"));
