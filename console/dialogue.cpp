@@ -1,6 +1,7 @@
 #include "dialogue.h"
 
 #include "answer.h"
+#include "platform.h"
 #include "statistics.h"
 
 #include <algorithm>
@@ -9,9 +10,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include <poll.h>
-#include <sys/ioctl.h>
-
 namespace {
 
 struct Session {
@@ -19,7 +17,7 @@ struct Session {
     Reader reader;
     std::int16_t max;  // 0 until the count is accepted
     std::int16_t i;    // values accepted so far
-    bool typed_ahead;  // input was waiting when the prompt now shown appeared
+    bool echoed_ahead;  // typed input stood echoed when the prompt now shown appeared
 };
 
 // One message, composed whole so that a single write puts it out and
@@ -72,10 +70,9 @@ Message StartMessage(const Session &session, bool enter_ended_the_line)
 // milliseconds more for that write: a tenth of a second at most.
 void AwaitPromptShown(std::FILE *out)
 {
-    int unread = 0;
-    for (int waited = 0; waited < 100 && ioctl(fileno(out), FIONREAD, &unread) == 0 && unread > 0; ++waited)
-        poll(nullptr, 0, 1);
-    poll(nullptr, 0, 5);
+    for (int waited = 0; waited < 100 && PipeHolds(out); ++waited)
+        PauseMilliseconds(1);
+    PauseMilliseconds(5);
 }
 
 void Write(const Session &session, const Message &message)
@@ -123,7 +120,7 @@ void ReportEnd(const Session &session, ReadStatus status)
 bool Refuse(Session &session, const Answer &answer, Refusal refusal)
 {
     const bool interactive = session.console.interactive;
-    Message message = StartMessage(session, answer.first_on_line && !session.typed_ahead);
+    Message message = StartMessage(session, answer.first_on_line && !session.echoed_ahead);
     if (!interactive)
         Add(message, "line %ld: ", answer.line);
     AddQuoted(message, answer);
@@ -143,17 +140,6 @@ bool Refuse(Session &session, const Answer &answer, Refusal refusal)
     return interactive;
 }
 
-// Whether more input was typed than has been read: a paste, or typing
-// ahead of the prompts.  At a terminal each read takes at most one line, so
-// the stream's own buffer holds only the rest of the line being read, and
-// an answer there is not the first on its line; what the terminal holds
-// beyond it is what poll sees.
-bool InputWaiting(std::FILE *in)
-{
-    pollfd ready{fileno(in), POLLIN, 0};
-    return poll(&ready, 1, 0) > 0;
-}
-
 // Prints the prompt, the count's or the value's, and takes the answer to
 // it; an empty line at a terminal gets the prompt again.  False at the end
 // of the input.
@@ -167,7 +153,7 @@ bool Ask(Session &session, Answer &answer)
             std::fprintf(console.out, "Enter [%d] Number: ", session.i + 1);
         std::fflush(console.out);
         // Only the terminal's echo can come between a prompt and a message.
-        session.typed_ahead = ShowsEcho(console.screen) && InputWaiting(console.in);
+        session.echoed_ahead = ShowsEcho(console.screen) && EchoedAhead(console.in);
         const ReadStatus status = ReadAnswer(session.reader, answer);
         if (status == ReadStatus::Answer)
             return true;
@@ -207,6 +193,22 @@ bool ReadValue(Session &session, float &value)
 }
 
 }  // namespace
+
+Screen WhereMessagesShow(const StandardStreams &streams)
+{
+    // The typist's terminal shows the echo of what is typed, and the
+    // prompts, directly or through a pipe (stats | tee log).
+    const bool on_typists_screen = streams.typed && streams.err_on_screen;
+    if (on_typists_screen && streams.out_on_screen)
+        return Screen::Echo;
+    if (on_typists_screen && streams.out_to_pipe)
+        return Screen::EchoAfterPipe;
+    // 2>&1, >log 2>&1, or a console reading a file: each prompt stands
+    // right before what err writes next.
+    if (streams.out_is_err)
+        return Screen::Prompts;
+    return Screen::Apart;
+}
 
 int RunDialogue(const Console &console)
 {

@@ -2,6 +2,8 @@
 #ifndef STATS_DIALOGUE_H
 #define STATS_DIALOGUE_H
 
+#include "platform.h"
+
 #include <cstdio>
 
 // What stands on the screen or in the file that shows err, just before a
@@ -14,6 +16,10 @@ enum class Screen {
     EchoAfterPipe,  // the same, with the prompts reaching it through a
                     // pipe (stats | tee log)
 };
+
+// Where the platform says the streams go decides what stands before a
+// message.
+Screen WhereMessagesShow(const StandardStreams &streams);
 
 struct Console {
     std::FILE *in;

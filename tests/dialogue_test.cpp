@@ -1,22 +1,42 @@
-// The dialogue in-process, on streams that record every write or fail on
-// cue (glibc's fopencookie).
+// The dialogue in-process.  With glibc its streams record every write or
+// fail on cue (fopencookie); elsewhere they are temporary files, and the
+// messages are told apart by their line ends.
 #include "dialogue.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
+
+#ifdef __GLIBC__
+#define SKIP_WITHOUT_COOKIES() static_cast<void>(0)
+#else
+#define SKIP_WITHOUT_COOKIES() GTEST_SKIP() << "needs glibc's fopencookie, to see each write or fail one"
+#endif
 
 namespace {
+
+using Writes = std::vector<std::string>;
+
+struct Outcome {
+    int status;
+    std::string out;
+    Writes err;  // write by write
+};
+
+#ifdef __GLIBC__
 
 // Each write the stream was given, in order; with the stream unbuffered,
 // each is one call of the program's.
 struct Recorder {
-    std::vector<std::string> writes;
+    Writes writes;
     int failures = 0;  // how many writes, from the first, fail with EIO
 };
 
@@ -59,12 +79,6 @@ ssize_t ReadThenFail(void *cookie, char *data, std::size_t size)
     return static_cast<ssize_t>(given);
 }
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::vector<std::string> err;
-};
-
 // The dialogue with `in` as input; out kept whole, err write by write.
 Outcome Converse(std::FILE *in, bool interactive, Screen screen, Recorder out_recorder = {})
 {
@@ -92,10 +106,55 @@ Outcome Converse(const std::string &input, bool interactive, Screen screen)
     return Converse(fmemopen(&held[0], held.size(), "r"), interactive, screen);
 }
 
-using Writes = std::vector<std::string>;
+#else
+
+std::string Slurp(std::FILE *file)
+{
+    std::string text;
+    std::rewind(file);
+    for (int c; (c = std::getc(file)) != EOF;)
+        text += static_cast<char>(c);
+    std::fclose(file);
+    return text;
+}
+
+// Each message is one line, after a new line of its own if it has one.
+Writes Messages(const std::string &err)
+{
+    Writes messages;
+    for (std::size_t at = 0; at < err.size();) {
+        const std::size_t end = err.find('\n', err[at] == '\n' ? at + 1 : at);
+        const std::size_t next = end == std::string::npos ? err.size() : end + 1;
+        messages.push_back(err.substr(at, next - at));
+        at = next;
+    }
+    return messages;
+}
+
+Outcome Converse(const std::string &input, bool interactive, Screen screen)
+{
+    std::FILE *in = tmpfile();
+    std::FILE *out = tmpfile();
+    std::FILE *err = tmpfile();
+    EXPECT_NE(in, nullptr);
+    EXPECT_NE(out, nullptr);
+    EXPECT_NE(err, nullptr);
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::rewind(in);
+    Outcome run{RunDialogue(Console{in, out, err, interactive, screen}), {}, {}};
+    std::fclose(in);
+    run.out = Slurp(out);
+    run.err = Messages(Slurp(err));
+    return run;
+}
+
+#endif
+
+
 
 TEST(Messages, EachIsWrittenWhole)
 {
+    SKIP_WITHOUT_COOKIES();
     const Outcome typed = Converse("2\n1 x 4 5\n", true, Screen::Prompts);
     EXPECT_EQ(typed.status, 1);
     EXPECT_EQ(typed.err, (Writes{"\nstats: 'x' is not a number such as 2.5, -3 or 1e6; dropped: '4 5'\n",
@@ -129,6 +188,8 @@ TEST(Messages, AtATerminalFitInEightyColumns)
 
 TEST(Messages, ReadErrorEndsTheRunAndSaysWhere)
 {
+    SKIP_WITHOUT_COOKIES();
+#ifdef __GLIBC__
     const struct {
         std::string before;  // what is read before the error
         std::string message;
@@ -147,6 +208,7 @@ TEST(Messages, ReadErrorEndsTheRunAndSaysWhere)
         EXPECT_EQ(run.out.find("Total Numbers"), std::string::npos) << run.out;
         EXPECT_EQ(run.err, (Writes{c.message})) << c.before;
     }
+#endif
 }
 
 TEST(Messages, AtATerminalNameWhatWasDropped)
@@ -170,10 +232,15 @@ TEST(Messages, AtATerminalNameWhatWasDropped)
                                           "stats: '\\xef\\xbb\\xbf5' is not a number such as 2.5, -3 or 1e6\n"}},
     };
     for (const auto &c : cases) {
-        // Reading on at the end of the input would never end.
+        // Reading on at the end of the input would never end; where there
+        // is no alarm, the test's time limit in CTest ends it.
+#ifndef _WIN32
         alarm(5);
+#endif
         const Outcome run = Converse(c.input, true, Screen::Apart);
+#ifndef _WIN32
         alarm(0);
+#endif
         EXPECT_EQ(run.err, c.err) << c.input;
         EXPECT_EQ(run.status, c.status) << c.input;
     }
@@ -197,6 +264,8 @@ TEST(Messages, LongestIsWrittenWholeAndEndsItsLine)
 
 TEST(Messages, PromptThatCannotBeWrittenFailsTheRun)
 {
+    SKIP_WITHOUT_COOKIES();
+#ifdef __GLIBC__
     // Only the first prompt is lost; every later write, the flush after the
     // report included, succeeds, so only the error indicator tells.
     Recorder out;
@@ -205,6 +274,33 @@ TEST(Messages, PromptThatCannotBeWrittenFailsTheRun)
     const Outcome run = Converse(fmemopen(input, sizeof input - 1, "r"), false, Screen::Apart, out);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, (Writes{"stats: cannot write the report\n"}));
+#endif
+}
+
+TEST(WhereMessagesShow, FollowsWhatTheStreamsAre)
+{
+    const struct {
+        StandardStreams streams;  // typed, out and err on screen, out to a pipe, out is err
+        Screen screen;
+    } cases[] = {
+        {{true, true, true, false, true}, Screen::Echo},
+        {{true, false, true, true, false}, Screen::EchoAfterPipe},
+        // stats >report: the echo and the messages, but no prompt.
+        {{true, false, true, false, false}, Screen::Apart},
+        // stats <data | cat, and stats <data at a console.
+        {{false, false, true, true, false}, Screen::Apart},
+        {{false, true, true, false, true}, Screen::Prompts},
+        // 2>log at a console; 2>&1 into a pipe or a file.
+        {{true, true, false, false, false}, Screen::Apart},
+        {{false, false, false, true, true}, Screen::Prompts},
+        {{false, false, false, false, true}, Screen::Prompts},
+        {{false, false, false, false, false}, Screen::Apart},
+    };
+    for (const auto &c : cases) {
+        const StandardStreams &s = c.streams;
+        EXPECT_EQ(WhereMessagesShow(s), c.screen)
+            << s.typed << s.out_on_screen << s.err_on_screen << s.out_to_pipe << s.out_is_err;
+    }
 }
 
 }  // namespace

@@ -8,19 +8,41 @@
 
 #include <sys/types.h>
 
+#include <gtest/gtest.h>
+
+// The pseudo-terminal and the POSIX processes below have no Windows form;
+// a test that needs them starts with this, and is skipped there.
+#ifdef _WIN32
+#define SKIP_WITHOUT_POSIX() GTEST_SKIP() << "needs POSIX processes and pseudo-terminals"
+#else
+#define SKIP_WITHOUT_POSIX() static_cast<void>(0)
+#endif
+
 struct Finished {
     std::string out;
     std::string err;
     int status;  // exit status, or 128 + signal number
 };
 
-enum class Output { File, Closed, Full };
+// The null device, which reads as empty.
+#ifdef _WIN32
+constexpr const char *kNullDevice = "NUL";
+#else
+constexpr const char *kNullDevice = "/dev/null";
+#endif
+
+// A line end as the program writes it: Windows text mode writes CR LF.
+std::string Native(std::string text);
+
+// Where stdout goes: a file of its own; the same file as stderr (>log
+// 2>&1), whose text is then in `out`; closed; a full device.
+enum class Output { File, WithErr, Closed, Full };
 
 // The whole input from a file; stdout and stderr collected apart.
 Finished RunStats(const std::string &input, Output output = Output::File);
 
 // Stdin opened from `path` (a device, say), stdout and stderr collected
-// apart; a run still going after `seconds` is killed with SIGALRM.
+// apart; a run still going after `seconds` is ended as by SIGALRM (142).
 Finished RunStatsReading(const char *path, unsigned seconds);
 
 // The whole of a temporary file, read from its start; the file is closed.

@@ -50,8 +50,8 @@ TEST_P(RunTest, PrintsExactly)
 {
     const Case &c = GetParam();
     const Finished run = RunStats(c.input);
-    EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out, Native(c.out));
+    EXPECT_EQ(run.err, Native(c.err));
     EXPECT_EQ(run.status, c.status);
 }
 
@@ -195,21 +195,24 @@ TEST(Run, HundredValuesListEveryOneInTheMode)
     const Finished run = RunStats(input);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_NE(run.out.find("\nMode: " + mode + "\nRange: 1 - 100\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\nMedian: 50.500000\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(Native("\nMode: " + mode + "\nRange: 1 - 100\n")), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(Native("\nMedian: 50.500000\n")), std::string::npos) << run.out;
 }
 
 TEST(Run, HugeAnswerIsRefusedWithoutBeingHeld)
 {
     const Finished run = RunStats("2\n" + std::string(8 << 20, '1') + "\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "stats: line 2: '" + std::string(40, '1') + "...' is too long; an answer has at most 256 characters\n");
+    EXPECT_EQ(run.err, Native("stats: line 2: '" + std::string(40, '1') + "...' is too long; an answer has at most 256 characters\n"));
 }
 
 // An answer with no end: from a file nobody can answer again, so the run
 // ends as soon as the answer is known to be too long.
 TEST(Run, EndlessAnswerEndsTheRunAtOnce)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no device that reads on without end, as /dev/zero does";
+#endif
     const Finished run = RunStatsReading("/dev/zero", 5);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, Prompts(0));
@@ -221,6 +224,9 @@ TEST(Run, EndlessAnswerEndsTheRunAtOnce)
 
 TEST(Run, ReportThatCannotBeWrittenFails)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no full device, as /dev/full is, to write to";
+#endif
     const Finished closed = RunStats("2\n1\n2\n", Output::Closed);
     EXPECT_EQ(closed.status, 1);
     EXPECT_EQ(closed.err, "stats: cannot write the report: Bad file descriptor\n");
@@ -236,7 +242,15 @@ TEST(Run, MessageOnThePipeOfBothStreamsStartsItsOwnLine)
 {
     const Finished run = RunStatsOnPipes("3\n1\nx\n", true);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, Prompts(2) + "\nstats: line 3: 'x' " + kNotNumber);
+    EXPECT_EQ(run.out, Native(Prompts(2) + "\nstats: line 3: 'x' " + kNotNumber));
+}
+
+// >log 2>&1
+TEST(Run, MessageInTheFileOfBothStreamsStartsItsOwnLine)
+{
+    const Finished run = RunStats("3\n1\nx\n", Output::WithErr);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, Native(Prompts(2) + "\nstats: line 3: 'x' " + kNotNumber));
 }
 
 TEST(Run, MessageOnAPipeOfItsOwnStartsAtOnce)
@@ -244,11 +258,35 @@ TEST(Run, MessageOnAPipeOfItsOwnStartsAtOnce)
     const Finished run = RunStatsOnPipes("3\n1\nx\n", false);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, Prompts(2));
-    EXPECT_EQ(run.err, "stats: line 3: 'x' " + kNotNumber);
+    EXPECT_EQ(run.err, Native("stats: line 3: 'x' " + kNotNumber));
+}
+
+// Windows reads input in text mode, where Ctrl-Z ends it, as it does
+// typed at a console; elsewhere it is a byte like any other.
+TEST(Run, CtrlZEndsTheInputOnlyOnWindows)
+{
+    const Finished run = RunStats("3\n1\n\x1a\n2\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, Prompts(2));
+#ifdef _WIN32
+    EXPECT_EQ(run.err, Native("stats: input ended after 1 of 3 numbers\n"));
+#else
+    EXPECT_EQ(run.err, "stats: line 3: '\\x1a' " + kNotNumber);
+#endif
+}
+
+// The null device is no terminal: reading it is an empty input.
+TEST(Run, NullDeviceIsAnEmptyInput)
+{
+    const Finished run = RunStatsReading(kNullDevice, 10);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, Prompts(0));
+    EXPECT_EQ(run.err, Native("stats: input ended before the count of numbers\n"));
 }
 
 TEST(Run, UnreadableInputFails)
 {
+    SKIP_WITHOUT_POSIX();
     const Finished run = RunStatsWithoutInput();
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, Prompts(0));

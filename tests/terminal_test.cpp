@@ -21,7 +21,11 @@ std::string Screen(std::string text)
 
 class TerminalTest : public testing::Test {
 protected:
-    void SetUp() override { live = StartOnTerminal(); }
+    void SetUp() override
+    {
+        SKIP_WITHOUT_POSIX();
+        live = StartOnTerminal();
+    }
 
     // Waits for the prompt, then types the answer as a person would.  Once
     // a prompt has failed to come, the later ones are not waited for.
@@ -186,6 +190,7 @@ class TerminalThroughPipeTest : public TerminalTest, public testing::WithParamIn
 protected:
     void SetUp() override
     {
+        SKIP_WITHOUT_POSIX();
         Streams streams;
         streams.relay = &GetParam();
         live = StartOnTerminal(streams);
@@ -222,6 +227,7 @@ class TerminalReportToFileTest : public TerminalTest {
 protected:
     void SetUp() override
     {
+        SKIP_WITHOUT_POSIX();
         report = tmpfile();
         ASSERT_NE(report, nullptr);
         Streams streams;
@@ -250,6 +256,7 @@ TEST_F(TerminalReportToFileTest, LeavesNoEmptyLines)
 // the screen unless it starts a line of its own.
 TEST(TerminalOutput, MessageAfterAPromptStartsItsOwnLine)
 {
+    SKIP_WITHOUT_POSIX();
     Streams streams;
     streams.in = InputFile("2\nx\n");
     Live live = StartOnTerminal(streams);
@@ -278,6 +285,7 @@ void ExpectMessageAtOnce(Streams streams, Terminal terminal)
 // stats <data | cat >report
 TEST(TerminalOutput, MessageWithThePromptsThroughAPipeStartsAtOnce)
 {
+    SKIP_WITHOUT_POSIX();
     const Relay cat{0, 0};
     Streams streams;
     streams.out = tmpfile();
@@ -286,21 +294,29 @@ TEST(TerminalOutput, MessageWithThePromptsThroughAPipeStartsAtOnce)
 }
 
 // stats <data >/dev/null, on a terminal whose inode number is that of
-// /dev/null, on another device: two files, not one.
+// /dev/null, on another device: two files, not one.  /dev/zero, which
+// also takes what is written, will do where that terminal is taken.
 TEST(TerminalOutput, MessageWithThePromptsOnAnotherDeviceStartsAtOnce)
 {
-    Terminal terminal;
-    if (!OpenTerminalSharingInodeWith("/dev/null", terminal))
-        GTEST_SKIP() << "no free pseudo-terminal has the inode number of /dev/null";
-    Streams streams;
-    streams.out = std::fopen("/dev/null", "w");
-    ExpectMessageAtOnce(streams, terminal);
+    SKIP_WITHOUT_POSIX();
+    for (const char *device : {"/dev/null", "/dev/zero"}) {
+        Terminal terminal;
+        if (!OpenTerminalSharingInodeWith(device, terminal))
+            continue;
+        SCOPED_TRACE(device);
+        Streams streams;
+        streams.out = std::fopen(device, "w");
+        ExpectMessageAtOnce(streams, terminal);
+        return;
+    }
+    GTEST_SKIP() << "no free pseudo-terminal has the inode number of /dev/null or /dev/zero";
 }
 
 // A log of standard error alone holds no prompt, so nothing there may run
 // on from one: no message in it starts with an empty line.
 TEST(TerminalOutput, LogOfErrorsAloneHasNoEmptyLines)
 {
+    SKIP_WITHOUT_POSIX();
     std::FILE *log = tmpfile();
     ASSERT_NE(log, nullptr);
     Streams streams;
@@ -318,6 +334,7 @@ TEST(TerminalOutput, LogOfErrorsAloneHasNoEmptyLines)
 
 TEST(Pipes, EachPromptArrivesBeforeTheProgramWaits)
 {
+    SKIP_WITHOUT_POSIX();
     Live live = StartOnPipes();
     const std::string answers[] = {"2\n", "1.5\n", "2.5\n"};
     const std::string prompts[] = {"Total Number of Elements: ", "Enter [1] Number: ", "Enter [2] Number: "};

@@ -1,0 +1,43 @@
+#include "platform.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool OnScreen(std::FILE *stream)
+{
+    return isatty(fileno(stream)) == 1;
+}
+
+StandardStreams PrepareStandardStreams()
+{
+    struct stat out {};
+    struct stat err {};
+    const bool out_known = fstat(STDOUT_FILENO, &out) == 0;
+    const bool err_known = fstat(STDERR_FILENO, &err) == 0;
+    // An inode number is unique on its own device only.
+    const bool same_file = out_known && err_known && out.st_dev == err.st_dev && out.st_ino == err.st_ino;
+    return StandardStreams{OnScreen(stdin), OnScreen(stdout), OnScreen(stderr), out_known && S_ISFIFO(out.st_mode),
+                           same_file};
+}
+
+// At a terminal each read takes at most one line, so the stream's own
+// buffer holds only the rest of the line being read; what the terminal
+// holds beyond it is what poll sees.
+bool EchoedAhead(std::FILE *in)
+{
+    pollfd ready{fileno(in), POLLIN, 0};
+    return poll(&ready, 1, 0) > 0;
+}
+
+bool PipeHolds(std::FILE *out)
+{
+    int unread = 0;
+    return ioctl(fileno(out), FIONREAD, &unread) == 0 && unread > 0;
+}
+
+void PauseMilliseconds(int milliseconds)
+{
+    poll(nullptr, 0, milliseconds);
+}

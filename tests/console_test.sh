@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# stats at a console as a person uses it: typing into a terminal emulator
+# (tmux) that shows the program's screen, and reading that screen.  Each
+# step waits for what the screen shows, never for a fixed time.
+# Usage: console_test.sh CASE COMMAND...   (COMMAND runs stats, e.g. under wine)
+# Cases: refusal, empty-enter, paste.
+set -euo pipefail
+case_name=$1
+shift
+patience=30  # seconds for any one thing to show up
+
+work=$(mktemp -d)
+socket="$work/tmux"
+trap 'tmux -S "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+terminal() { tmux -S "$socket" "$@"; }
+
+# The program alone in a window of 100 columns; once it ends, the window
+# stays, with its screen and its exit status.
+printf -v command '%q ' "$@"
+terminal -f /dev/null new-session -d -x 100 -y 50 -s test "exec $command"
+terminal set-option -t test remain-on-exit on
+
+screen() { terminal capture-pane -p -J -S - -t test | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
+
+fail() {
+    printf 'console_test %s: %s\n--- screen\n%s\n---\n' "$case_name" "$1" "$(screen)" >&2
+    exit 1
+}
+
+# Waits until the screen shows TEXT, which may run over several lines.
+await() {
+    local deadline=$((SECONDS + patience))
+    until [[ "$(screen)" == *"$1"* ]]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "no '$1' on the screen"
+        sleep 0.05
+    done
+}
+
+# Waits until the screen shows TEXT as its last line: the program has
+# printed it and waits for the answer.
+await_prompt() {
+    local deadline=$((SECONDS + patience))
+    until [ "$(screen | tail -n 1)" = "$1" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the screen does not end with '$1'"
+        sleep 0.05
+    done
+}
+
+# Types each argument as a line of its own, Enter after each, at once.
+type_lines() {
+    local line
+    for line in "$@"; do
+        terminal send-keys -t test -l -- "$line"
+        terminal send-keys -t test Enter
+    done
+}
+
+finish() {
+    local deadline=$((SECONDS + patience))
+    until [ "$(terminal display-message -p -t test '#{pane_dead}')" = 1 ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end"
+        sleep 0.05
+    done
+    status=$(terminal display-message -p -t test '#{pane_dead_status}')
+}
+
+# The screen as it must stand, trailing spaces left out as the terminal
+# does; then the exit status.
+expect() {
+    local expected=$1 want_status=$2 seen
+    seen=$(screen | sed -e '/^Pane is dead/d' -e 's/ *$//')
+    seen=$(sed -e :a -e '/^\n*$/{$d;N;ba' -e '}' <<<"$seen")
+    if [ "$seen" != "$expected" ]; then
+        diff <(printf '%s\n' "$expected") <(printf '%s\n' "$seen") >&2 || true
+        fail "the screen differs (- expected, + seen)"
+    fi
+    [ "$status" = "$want_status" ] || fail "exit status $status, not $want_status"
+}
+
+report_1_5_7='Total Numbers: 3
+Mean: 4.333333
+Median: 5.000000
+Mode: 1 5 7
+Range: 1 - 7
+Sample Variance: 9.333334
+Population Variance: 6.222223
+Sample Stdandrd Deviation: 3.055051
+Population Standard Deviation: 2.494438'
+
+case $case_name in
+refusal)
+    # The rest of a refused line goes, the message says so, and the same
+    # prompt is asked again.
+    await_prompt 'Total Number of Elements:'
+    type_lines 3
+    await_prompt 'Enter [1] Number:'
+    type_lines '1 x 2'
+    await 'dropped'
+    await_prompt 'Enter [2] Number:'
+    type_lines 5
+    await_prompt 'Enter [3] Number:'
+    type_lines 7
+    finish
+    expect "Total Number of Elements: 3
+Enter [1] Number: 1 x 2
+Enter [2] Number:
+stats: 'x' is not a number such as 2.5, -3 or 1e6; dropped: '2'
+Enter [2] Number: 5
+Enter [3] Number: 7
+
+$report_1_5_7" 0
+    ;;
+empty-enter)
+    # Enter alone asks again, at the count and at a value.
+    await_prompt 'Total Number of Elements:'
+    type_lines ''
+    await 'Total Number of Elements:
+Total Number of Elements:'
+    type_lines 3
+    await_prompt 'Enter [1] Number:'
+    type_lines ''
+    await 'Enter [1] Number:
+Enter [1] Number:'
+    type_lines 1 5 7
+    finish
+    expect "Total Number of Elements:
+Total Number of Elements: 3
+Enter [1] Number:
+Enter [1] Number: 1
+Enter [2] Number: 5
+Enter [3] Number: 7
+
+$report_1_5_7" 0
+    ;;
+paste)
+    # All at once, ahead of the prompts that it answers.
+    await_prompt 'Total Number of Elements:'
+    type_lines 3 1 x 5 7
+    finish
+    expect "Total Number of Elements: 3
+Enter [1] Number: 1
+Enter [2] Number: x
+stats: 'x' is not a number such as 2.5, -3 or 1e6
+Enter [2] Number: 5
+Enter [3] Number: 7
+
+$report_1_5_7" 0
+    ;;
+*)
+    echo "console_test: no case '$case_name'" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,176 @@
+// Runs stats.exe as Windows runs a program: handles given to
+// CreateProcess, as cmd does for <file, >file, 2>&1 and pipes.
+#include "process.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include <windows.h>
+
+namespace {
+
+// Inheritable, so that the program gets it as a standard handle.
+SECURITY_ATTRIBUTES Inherited()
+{
+    return SECURITY_ATTRIBUTES{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+}
+
+// A new temporary file, read and written through `handle`, removed once
+// the last handle is closed.
+HANDLE TemporaryFile()
+{
+    char folder[MAX_PATH];
+    char path[MAX_PATH];
+    if (GetTempPathA(MAX_PATH, folder) == 0 || GetTempFileNameA(folder, "sts", 0, path) == 0)
+        std::abort();
+    SECURITY_ATTRIBUTES inherited = Inherited();
+    const HANDLE handle =
+        CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        std::abort();
+    return handle;
+}
+
+std::string ReadAll(HANDLE handle)
+{
+    std::string text;
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(handle, buffer, sizeof buffer, &got, nullptr) != 0 && got > 0)
+        text.append(buffer, got);
+    return text;
+}
+
+// The whole of a temporary file, from its start; the handle is closed.
+std::string Contents(HANDLE file)
+{
+    SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+    std::string text = ReadAll(file);
+    CloseHandle(file);
+    return text;
+}
+
+// Starts stats.exe with these standard handles; the handle to its process.
+HANDLE Start(HANDLE in, HANDLE out, HANDLE err)
+{
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in;
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    PROCESS_INFORMATION process{};
+    char command[] = "stats.exe";
+    if (CreateProcessA(STATS_BINARY, command, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process) == 0)
+        std::abort();
+    CloseHandle(process.hThread);
+    return process.hProcess;
+}
+
+// The exit status, once the program has ended or been ended after
+// `seconds` (then 142, as SIGALRM would give on POSIX).
+int WaitFor(HANDLE process, unsigned seconds = INFINITE / 1000)
+{
+    if (WaitForSingleObject(process, seconds * 1000) == WAIT_TIMEOUT) {
+        TerminateProcess(process, 142);
+        WaitForSingleObject(process, INFINITE);
+    }
+    DWORD status = 0;
+    GetExitCodeProcess(process, &status);
+    CloseHandle(process);
+    return static_cast<int>(status);
+}
+
+HANDLE InputHandle(const std::string &input)
+{
+    const HANDLE in = TemporaryFile();
+    DWORD written = 0;
+    WriteFile(in, input.data(), static_cast<DWORD>(input.size()), &written, nullptr);
+    SetFilePointer(in, 0, nullptr, FILE_BEGIN);
+    return in;
+}
+
+}  // namespace
+
+Finished RunStats(const std::string &input, Output output)
+{
+    // No closed or full stdout here: the tests that want one are skipped.
+    if (output == Output::Closed || output == Output::Full)
+        std::abort();
+    const HANDLE in = InputHandle(input);
+    const HANDLE out = TemporaryFile();
+    const HANDLE err = TemporaryFile();
+    Finished finished;
+    finished.status = WaitFor(Start(in, output == Output::WithErr ? err : out, err));
+    CloseHandle(in);
+    finished.out = Contents(out);
+    finished.err = Contents(err);
+    if (output == Output::WithErr)
+        std::swap(finished.out, finished.err);
+    return finished;
+}
+
+Finished RunStatsReading(const char *path, unsigned seconds)
+{
+    SECURITY_ATTRIBUTES inherited = Inherited();
+    const HANDLE in = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, OPEN_EXISTING,
+                                  0, nullptr);
+    if (in == INVALID_HANDLE_VALUE)
+        std::abort();
+    const HANDLE out = TemporaryFile();
+    const HANDLE err = TemporaryFile();
+    Finished finished;
+    finished.status = WaitFor(Start(in, out, err), seconds);
+    CloseHandle(in);
+    finished.out = Contents(out);
+    finished.err = Contents(err);
+    return finished;
+}
+
+Finished RunStatsOnPipes(const std::string &input, bool one_pipe)
+{
+    const HANDLE in = InputHandle(input);
+    SECURITY_ATTRIBUTES inherited = Inherited();
+    HANDLE out_read = nullptr;
+    HANDLE out_write = nullptr;
+    HANDLE err_read = nullptr;
+    HANDLE err_write = nullptr;
+    if (CreatePipe(&out_read, &out_write, &inherited, 0) == 0 ||
+        (!one_pipe && CreatePipe(&err_read, &err_write, &inherited, 0) == 0))
+        std::abort();
+    // The ends read here stay here.
+    SetHandleInformation(out_read, HANDLE_FLAG_INHERIT, 0);
+    if (!one_pipe)
+        SetHandleInformation(err_read, HANDLE_FLAG_INHERIT, 0);
+    const HANDLE process = Start(in, out_write, one_pipe ? out_write : err_write);
+    CloseHandle(in);
+    CloseHandle(out_write);
+    if (!one_pipe)
+        CloseHandle(err_write);
+    // A run writes far less than a pipe holds, so one pipe can be read to
+    // its end before the other.
+    Finished finished;
+    finished.out = ReadAll(out_read);
+    CloseHandle(out_read);
+    if (!one_pipe) {
+        finished.err = ReadAll(err_read);
+        CloseHandle(err_read);
+    }
+    finished.status = WaitFor(process);
+    return finished;
+}
+
+// Every test that uses what follows is skipped on Windows before it calls
+// it (SKIP_WITHOUT_POSIX); these only give the linker its symbols.
+Finished RunStatsWithoutInput() { std::abort(); }
+Live StartOnPipes() { std::abort(); }
+Terminal OpenTerminal() { std::abort(); }
+bool OpenTerminalSharingInodeWith(const char *, Terminal &) { std::abort(); }
+Live StartOnTerminal(const Streams &, Terminal) { std::abort(); }
+bool ReadUntil(Live &, const std::string &) { std::abort(); }
+void ReadToEnd(Live &) { std::abort(); }
+bool AwaitReading(Live &) { std::abort(); }
+bool Type(Live &, const std::string &) { std::abort(); }
+bool Paste(Live &, const std::string &, const std::string &) { std::abort(); }
+int Wait(const Live &) { std::abort(); }
