@@ -20,28 +20,37 @@ struct Session {
     bool echoed_ahead;  // typed input stood echoed when the prompt now shown appeared
 };
 
-// One message, composed whole so that a single write puts it out and
-// nothing printed meanwhile can land inside it.  The longest is a line
-// number, two quotes of 40 escaped bytes (4 characters each) and the
-// longest explanation: well under the size.
-struct Message {
-    char text[512];
+// Text composed whole, so that a single write puts it out: nothing printed
+// meanwhile can land inside a message, and a console gets the report in
+// one piece rather than a line or a number at a time.
+template <std::size_t Size>
+struct Text {
+    char text[Size];
     std::size_t length;
 };
 
+// The longest message is a line number, two quotes of 40 escaped bytes (4
+// characters each) and the longest explanation: well under the size.
+using Message = Text<512>;
+// Nine lines; the mode's may name 100 whole parts of up to 11 characters,
+// each with a space.
+using Report = Text<2048>;
+
 // A C variadic rather than a parameter pack: the format attribute has the
 // compiler check every call's arguments against its format.
-void Add(Message &message, const char *format, ...) __attribute__((format(printf, 2, 3)));
+template <std::size_t Size>
+void Add(Text<Size> &text, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
-void Add(Message &message, const char *format, ...)  // NOLINT(cert-dcl50-cpp)
+template <std::size_t Size>
+void Add(Text<Size> &text, const char *format, ...)  // NOLINT(cert-dcl50-cpp)
 {
-    const std::size_t room = sizeof message.text - message.length;
+    const std::size_t room = Size - text.length;
     std::va_list arguments;
     va_start(arguments, format);
-    const int added = std::vsnprintf(message.text + message.length, room, format, arguments);
+    const int added = std::vsnprintf(text.text + text.length, room, format, arguments);
     va_end(arguments);
     if (added > 0)
-        message.length += std::min(static_cast<std::size_t>(added), room - 1);
+        text.length += std::min(static_cast<std::size_t>(added), room - 1);
 }
 
 // Whether err shows the echo of what is typed, where the Enter that ends
@@ -67,11 +76,19 @@ Message StartMessage(const Session &session, bool enter_ended_the_line)
 // Through a pipe a prompt reaches the screen only once the program at the
 // other end has taken it and written it out; a message written before then
 // would come out ahead of it.  Waits until the pipe is empty, and a few
-// milliseconds more for that write: a tenth of a second at most.
+// milliseconds more for that write: a tenth of a second at most.  Where the
+// pipe cannot be asked, waits as long as such a program takes at most.
 void AwaitPromptShown(std::FILE *out)
 {
-    for (int waited = 0; waited < 100 && PipeHolds(out); ++waited)
+    PipeFill fill = PipeContents(out);
+    if (fill == PipeFill::Unknown) {
+        PauseMilliseconds(50);
+        return;
+    }
+    for (int waited = 0; waited < 100 && fill == PipeFill::Holds; ++waited) {
         PauseMilliseconds(1);
+        fill = PipeContents(out);
+    }
     PauseMilliseconds(5);
 }
 
@@ -223,8 +240,8 @@ int RunDialogue(const Console &console)
             return 1;
     }
 
-    std::FILE *out = console.out;
-    std::fprintf(out, "\nTotal Numbers: %d", max);
+    Report report{{}, 0};
+    Add(report, "\nTotal Numbers: %d", max);
     const float mean = CalculateMean(arrNumbers, max);
     const char *mode = CalculateMode(arrNumbers, max);
     const float median = CalculateMedian(arrNumbers, max);
@@ -234,14 +251,16 @@ int RunDialogue(const Console &console)
     const float devi = GetStandardDeviation(arrNumbers, max);
     const float sampledevi = GetSampleStandardDeviation(arrNumbers, max);
 
-    std::fprintf(out, "\nMean: %f", static_cast<double>(mean));
-    std::fprintf(out, "\nMedian: %f", static_cast<double>(median));
-    std::fprintf(out, "\nMode: %s", mode);
-    std::fprintf(out, "\nRange: %s", range);
-    std::fprintf(out, "\nSample Variance: %f", static_cast<double>(samplevariance));
-    std::fprintf(out, "\nPopulation Variance: %f", static_cast<double>(variance));
-    std::fprintf(out, "\nSample Stdandrd Deviation: %f", static_cast<double>(sampledevi));
-    std::fprintf(out, "\nPopulation Standard Deviation: %f", static_cast<double>(devi));
+    Add(report, "\nMean: %f", static_cast<double>(mean));
+    Add(report, "\nMedian: %f", static_cast<double>(median));
+    Add(report, "\nMode: %s", mode);
+    Add(report, "\nRange: %s", range);
+    Add(report, "\nSample Variance: %f", static_cast<double>(samplevariance));
+    Add(report, "\nPopulation Variance: %f", static_cast<double>(variance));
+    Add(report, "\nSample Stdandrd Deviation: %f", static_cast<double>(sampledevi));
+    Add(report, "\nPopulation Standard Deviation: %f", static_cast<double>(devi));
+    std::FILE *out = console.out;
+    std::fwrite(report.text, 1, report.length, out);
 
     errno = 0;
     if (std::fflush(out) != 0 || std::ferror(out) != 0) {

@@ -30,9 +30,12 @@ StandardStreams PrepareStandardStreams();
 // line only as the program reads it, so there it never has.
 bool EchoedAhead(std::FILE *in);
 
-// Whether the pipe that `out` writes to holds data that the program at its
-// other end has not taken yet; false if that cannot be told.
-bool PipeHolds(std::FILE *out);
+// What the pipe that `out` writes to holds that the program at its other
+// end has not taken yet.  Unknown where the pipe cannot be asked: Windows
+// peeks only into a pipe end that may read, and an anonymous pipe's
+// writing end may not.
+enum class PipeFill { Empty, Holds, Unknown };
+PipeFill PipeContents(std::FILE *out);
 
 void PauseMilliseconds(int milliseconds);
 

@@ -31,10 +31,12 @@ bool EchoedAhead(std::FILE *in)
     return poll(&ready, 1, 0) > 0;
 }
 
-bool PipeHolds(std::FILE *out)
+PipeFill PipeContents(std::FILE *out)
 {
     int unread = 0;
-    return ioctl(fileno(out), FIONREAD, &unread) == 0 && unread > 0;
+    if (ioctl(fileno(out), FIONREAD, &unread) != 0)
+        return PipeFill::Unknown;
+    return unread > 0 ? PipeFill::Holds : PipeFill::Empty;
 }
 
 void PauseMilliseconds(int milliseconds)

@@ -49,6 +49,13 @@ StandardStreams PrepareStandardStreams()
     const bool typed = OnScreen(stdin);
     const bool out_on_screen = OnScreen(stdout);
     const bool err_on_screen = OnScreen(stderr);
+    // The C library leaves a console's stdout and every stderr unbuffered,
+    // and then writes them a character at a time.  The dialogue flushes
+    // each prompt, each message and the report, so with a buffer that
+    // holds the longest of them each goes out in one write.
+    if (out_on_screen)
+        std::setvbuf(stdout, nullptr, _IOFBF, 4096);
+    std::setvbuf(stderr, nullptr, _IOFBF, 1024);
     const HANDLE out = HandleOf(stdout);
     // A process has one console: both show there.
     const bool out_is_err = (out_on_screen && err_on_screen) || SameFile(out, HandleOf(stderr));
@@ -60,10 +67,12 @@ bool EchoedAhead(std::FILE * /*in*/)
     return false;
 }
 
-bool PipeHolds(std::FILE *out)
+PipeFill PipeContents(std::FILE *out)
 {
     DWORD unread = 0;
-    return PeekNamedPipe(HandleOf(out), nullptr, 0, nullptr, &unread, nullptr) != 0 && unread > 0;
+    if (PeekNamedPipe(HandleOf(out), nullptr, 0, nullptr, &unread, nullptr) == 0)
+        return PipeFill::Unknown;
+    return unread > 0 ? PipeFill::Holds : PipeFill::Empty;
 }
 
 void PauseMilliseconds(int milliseconds)

@@ -3,7 +3,7 @@
 # (tmux) that shows the program's screen, and reading that screen.  Each
 # step waits for what the screen shows, never for a fixed time.
 # Usage: console_test.sh CASE COMMAND...   (COMMAND runs stats, e.g. under wine)
-# Cases: refusal, empty-enter, paste.
+# Cases: refusal, empty-enter, paste, pipe.
 set -euo pipefail
 case_name=$1
 shift
@@ -14,13 +14,27 @@ socket="$work/tmux"
 trap 'tmux -S "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 terminal() { tmux -S "$socket" "$@"; }
 
-# The program alone in a window of 100 columns; once it ends, the window
-# stays, with its screen and its exit status.
+# The program in a window of 100 columns, alone or with its stdout through
+# a pipe (`stats | more` at a console) to a program that takes 20 ms to
+# take each thing written; once it ends, the window stays, with its screen
+# and its exit status.
 printf -v command '%q ' "$@"
-terminal -f /dev/null new-session -d -x 100 -y 50 -s test "exec $command"
+if [ "$case_name" = pipe ]; then
+    relay='vec($in = "", 0, 1) = 1;
+           while (select($ready = $in, undef, undef, undef) && defined select(undef, undef, undef, 0.02)
+                  && sysread(STDIN, $b, 4096)) { syswrite(STDOUT, $b) }'
+    # bash for pipefail, whatever shell tmux starts: the status is stats'.
+    printf '%s\n' 'set -o pipefail' "$command | perl -e '$relay'" >"$work/pipeline"
+    command="exec bash '$work/pipeline'"
+else
+    command="exec $command"
+fi
+terminal -f /dev/null new-session -d -x 100 -y 50 -s test "$command"
 terminal set-option -t test remain-on-exit on
+# What the program sends the terminal, escape sequences and all.
+terminal pipe-pane -t test -o "cat >>'$work/sent'"
 
-screen() { terminal capture-pane -p -J -S - -t test | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
+screen() { terminal capture-pane -p -J -S - -t test | sed -e 's/ *$//' -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
 
 fail() {
     printf 'console_test %s: %s\n--- screen\n%s\n---\n' "$case_name" "$1" "$(screen)" >&2
@@ -55,13 +69,16 @@ type_lines() {
     done
 }
 
+# Waits for the program to end; its exit status, or the signal that ended
+# it, is known a moment after the window is marked dead.
 finish() {
     local deadline=$((SECONDS + patience))
-    until [ "$(terminal display-message -p -t test '#{pane_dead}')" = 1 ]; do
+    status=
+    until [ -n "$status" ]; do
         [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end"
         sleep 0.05
+        status=$(terminal display-message -p -t test '#{?pane_dead,#{pane_dead_status}#{?pane_dead_signal,signal #{pane_dead_signal},},}')
     done
-    status=$(terminal display-message -p -t test '#{pane_dead_status}')
 }
 
 # The screen as it must stand, trailing spaces left out as the terminal
@@ -77,6 +94,18 @@ expect() {
     [ "$status" = "$want_status" ] || fail "exit status $status, not $want_status"
 }
 
+# wine's console shows each write as one update, the cursor hidden while
+# it draws: the text from FIRST to LAST (words, with no space in them) must
+# come within one such update, with no cursor shown (ESC [?25h) inside.
+one_write() {
+    local sent
+    sent=$(cat "$work/sent")
+    sent=${sent#*"$1"}
+    [[ "$sent" == *"$2"* ]] || fail "'$1' ... '$2' was not sent in one write"
+    sent=${sent%%"$2"*}
+    [[ "$sent" != *$'\e[?25h'* ]] || fail "'$1' ... '$2' came in more than one write: $(cat -v <<<"$sent")"
+}
+
 report_1_5_7='Total Numbers: 3
 Mean: 4.333333
 Median: 5.000000
@@ -87,10 +116,9 @@ Population Variance: 6.222223
 Sample Stdandrd Deviation: 3.055051
 Population Standard Deviation: 2.494438'
 
-case $case_name in
-refusal)
-    # The rest of a refused line goes, the message says so, and the same
-    # prompt is asked again.
+# Typed as a person does, each line once its prompt shows: 1 x 2 is
+# refused at x, the 2 after it dropped, and the same prompt asked again.
+type_refusal() {
     await_prompt 'Total Number of Elements:'
     type_lines 3
     await_prompt 'Enter [1] Number:'
@@ -109,6 +137,14 @@ Enter [2] Number: 5
 Enter [3] Number: 7
 
 $report_1_5_7" 0
+}
+
+case $case_name in
+refusal)
+    type_refusal
+    # Each prompt, message and report reaches the console in one write.
+    one_write "stats:" "'2'"
+    one_write "Numbers:" "2.494438"
     ;;
 empty-enter)
     # Enter alone asks again, at the count and at a value.
@@ -145,6 +181,11 @@ Enter [2] Number: 5
 Enter [3] Number: 7
 
 $report_1_5_7" 0
+    ;;
+pipe)
+    # The prompt passes through the pipe, the message does not: the
+    # message waits until the prompt has come out.
+    type_refusal
     ;;
 *)
     echo "console_test: no case '$case_name'" >&2

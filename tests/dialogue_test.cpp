@@ -28,7 +28,8 @@ using Writes = std::vector<std::string>;
 struct Outcome {
     int status;
     std::string out;
-    Writes err;  // write by write
+    Writes err;         // write by write
+    Writes out_writes;  // with glibc only
 };
 
 #ifdef __GLIBC__
@@ -88,13 +89,14 @@ Outcome Converse(std::FILE *in, bool interactive, Screen screen, Recorder out_re
     EXPECT_NE(in, nullptr);
     EXPECT_NE(out, nullptr);
     EXPECT_NE(err, nullptr);
-    Outcome run{RunDialogue(Console{in, out, err, interactive, screen}), {}, {}};
+    Outcome run{RunDialogue(Console{in, out, err, interactive, screen}), {}, {}, {}};
     std::fclose(in);
     std::fclose(out);
     std::fclose(err);
     for (const std::string &piece : out_recorder.writes)
         run.out += piece;
     run.err = err_recorder.writes;
+    run.out_writes = out_recorder.writes;
     return run;
 }
 
@@ -141,7 +143,7 @@ Outcome Converse(const std::string &input, bool interactive, Screen screen)
     EXPECT_NE(err, nullptr);
     std::fwrite(input.data(), 1, input.size(), in);
     std::rewind(in);
-    Outcome run{RunDialogue(Console{in, out, err, interactive, screen}), {}, {}};
+    Outcome run{RunDialogue(Console{in, out, err, interactive, screen}), {}, {}, {}};
     std::fclose(in);
     run.out = Slurp(out);
     run.err = Messages(Slurp(err));
@@ -163,6 +165,25 @@ TEST(Messages, EachIsWrittenWhole)
     const Outcome file = Converse("3\n1\n\x1b[2J\n", false, Screen::Prompts);
     EXPECT_EQ(file.status, 1);
     EXPECT_EQ(file.err, (Writes{"\nstats: line 3: '\\x1b[2J' is not a number such as 2.5, -3 or 1e6\n"}));
+}
+
+// Each prompt, and the report whole, so that a console shows the report
+// at once and not a line or a number at a time.
+TEST(Output, EachPromptAndTheReportIsOneWrite)
+{
+    SKIP_WITHOUT_COOKIES();
+    const Outcome run = Converse("2\n1\n2\n", false, Screen::Apart);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out_writes, (Writes{"Total Number of Elements: ", "Enter [1] Number: ", "Enter [2] Number: ",
+                                      "\nTotal Numbers: 2"
+                                      "\nMean: 1.500000"
+                                      "\nMedian: 1.500000"
+                                      "\nMode: 1 2 "
+                                      "\nRange: 1 - 2"
+                                      "\nSample Variance: 0.500000"
+                                      "\nPopulation Variance: 0.250000"
+                                      "\nSample Stdandrd Deviation: 0.707107"
+                                      "\nPopulation Standard Deviation: 0.500000"}));
 }
 
 TEST(Messages, AtATerminalFitInEightyColumns)

@@ -7,7 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -45,6 +49,37 @@ TEST(OnScreen, TerminalIs)
     EXPECT_TRUE(OnScreen(terminal));
     std::fclose(terminal);
     close(master);
+#endif
+}
+
+// What the program at a pipe's other end has not taken yet: the bytes in it.
+TEST(PipeContents, TellsWhatThePipeHolds)
+{
+#ifdef _WIN32
+    // Windows peeks only into a pipe end that may read; the writing end of
+    // an anonymous pipe, as cmd makes for stats | more, may not.
+    HANDLE read_end = nullptr;
+    HANDLE write_end = nullptr;
+    ASSERT_NE(CreatePipe(&read_end, &write_end, nullptr, 0), 0);
+    std::FILE *out = _fdopen(_open_osfhandle(reinterpret_cast<intptr_t>(write_end), _O_WRONLY), "w");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(PipeContents(out), PipeFill::Unknown);
+    std::fclose(out);
+    CloseHandle(read_end);
+#else
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::FILE *out = fdopen(ends[1], "w");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(PipeContents(out), PipeFill::Empty);
+    std::fputs("Enter [1] Number: ", out);
+    std::fflush(out);
+    EXPECT_EQ(PipeContents(out), PipeFill::Holds);
+    char taken[64];
+    ASSERT_EQ(read(ends[0], taken, sizeof taken), 18);
+    EXPECT_EQ(PipeContents(out), PipeFill::Empty);
+    std::fclose(out);
+    close(ends[0]);
 #endif
 }
 

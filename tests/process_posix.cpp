@@ -81,6 +81,10 @@ Got ReadSome(int fd, std::string &seen, int timeout_ms)
 {
     char buffer[4096];
     for (;;) {
+        // Whatever comes waits take_ms in the pipe, however long it came
+        // after the last.
+        pollfd ready{STDIN_FILENO, POLLIN, 0};
+        poll(&ready, 1, -1);
         Sleep(relay.take_ms);
         const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
         if (got <= 0)
