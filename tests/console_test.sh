@@ -23,8 +23,10 @@ if [ "$case_name" = pipe ]; then
     relay='vec($in = "", 0, 1) = 1;
            while (select($ready = $in, undef, undef, undef) && defined select(undef, undef, undef, 0.02)
                   && sysread(STDIN, $b, 4096)) { syswrite(STDOUT, $b) }'
-    # bash for pipefail, whatever shell tmux starts: the status is stats'.
-    printf '%s\n' 'set -o pipefail' "$command | perl -e '$relay'" >"$work/pipeline"
+    # The status is stats' own, kept in a file: a wine service started
+    # meanwhile may hold the pipe open, and the reader with it, after stats
+    # has ended.
+    printf '%s\n' "{ $command; echo \$? >'$work/status'; } | perl -e '$relay'" >"$work/pipeline"
     command="exec bash '$work/pipeline'"
 else
     command="exec $command"
@@ -77,7 +79,11 @@ finish() {
     until [ -n "$status" ]; do
         [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end"
         sleep 0.05
-        status=$(terminal display-message -p -t test '#{?pane_dead,#{pane_dead_status}#{?pane_dead_signal,signal #{pane_dead_signal},},}')
+        if [ "$case_name" = pipe ]; then
+            status=$(cat "$work/status" 2>/dev/null || true)
+        else
+            status=$(terminal display-message -p -t test '#{?pane_dead,#{pane_dead_status}#{?pane_dead_signal,signal #{pane_dead_signal},},}')
+        fi
     done
 }
 
@@ -128,6 +134,7 @@ type_refusal() {
     type_lines 5
     await_prompt 'Enter [3] Number:'
     type_lines 7
+    await 'Population Standard Deviation: 2.494438'
     finish
     expect "Total Number of Elements: 3
 Enter [1] Number: 1 x 2
