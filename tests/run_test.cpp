@@ -286,7 +286,9 @@ TEST(Run, NullDeviceIsAnEmptyInput)
 
 TEST(Run, UnreadableInputFails)
 {
-    SKIP_WITHOUT_POSIX();
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows runner gives no closed standard input, as <&- does";
+#endif
     const Finished run = RunStatsWithoutInput();
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, Prompts(0));
