@@ -11,7 +11,6 @@ HANDLE HandleOf(std::FILE *stream)
     return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));  // NOLINT(performance-no-int-to-ptr)
 }
 
-
 // Files are told apart by volume and file index, as st_dev and st_ino do
 // on POSIX (the C library's st_ino is always 0 here).  A pipe has no file
 // index, but it is one kernel object however many handles name it:

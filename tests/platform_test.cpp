@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -61,7 +62,7 @@ TEST(PipeContents, TellsWhatThePipeHolds)
     HANDLE read_end = nullptr;
     HANDLE write_end = nullptr;
     ASSERT_NE(CreatePipe(&read_end, &write_end, nullptr, 0), 0);
-    std::FILE *out = _fdopen(_open_osfhandle(reinterpret_cast<intptr_t>(write_end), _O_WRONLY), "w");
+    std::FILE *out = _fdopen(_open_osfhandle(reinterpret_cast<std::intptr_t>(write_end), _O_WRONLY), "w");
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(PipeContents(out), PipeFill::Unknown);
     std::fclose(out);
