@@ -36,7 +36,10 @@ terminal set-option -t test remain-on-exit on
 # What the program sends the terminal, escape sequences and all.
 terminal pipe-pane -t test -o "cat >>'$work/sent'"
 
-screen() { terminal capture-pane -p -J -S - -t test | sed -e 's/ *$//' -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
+# The screen as the terminal shows it, without trailing spaces or tmux's
+# own line once the program has ended; $(screen) drops the empty lines at
+# its foot.
+screen() { terminal capture-pane -p -J -S - -t test | sed -e '/^Pane is dead/d' -e 's/ *$//'; }
 
 fail() {
     printf 'console_test %s: %s\n--- screen\n%s\n---\n' "$case_name" "$1" "$(screen)" >&2
@@ -55,8 +58,8 @@ await() {
 # Waits until the screen shows TEXT as its last line: the program has
 # printed it and waits for the answer.
 await_prompt() {
-    local deadline=$((SECONDS + patience))
-    until [ "$(screen | tail -n 1)" = "$1" ]; do
+    local deadline=$((SECONDS + patience)) shown
+    until shown=$(screen) && [ "${shown##*$'\n'}" = "$1" ]; do
         [ "$SECONDS" -lt "$deadline" ] || fail "the screen does not end with '$1'"
         sleep 0.05
     done
@@ -87,12 +90,11 @@ finish() {
     done
 }
 
-# The screen as it must stand, trailing spaces left out as the terminal
-# does; then the exit status.
+# The screen as it must stand, trailing spaces left out; then the exit
+# status.
 expect() {
     local expected=$1 want_status=$2 seen
-    seen=$(screen | sed -e '/^Pane is dead/d' -e 's/ *$//')
-    seen=$(sed -e :a -e '/^\n*$/{$d;N;ba' -e '}' <<<"$seen")
+    seen=$(screen)
     if [ "$seen" != "$expected" ]; then
         diff <(printf '%s\n' "$expected") <(printf '%s\n' "$seen") >&2 || true
         fail "the screen differs (- expected, + seen)"

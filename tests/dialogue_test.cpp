@@ -2,6 +2,7 @@
 // fail on cue (fopencookie); elsewhere they are temporary files, and the
 // messages are told apart by their line ends.
 #include "dialogue.h"
+#include "process.h"
 
 #include <gtest/gtest.h>
 
@@ -102,23 +103,14 @@ Outcome Converse(std::FILE *in, bool interactive, Screen screen, Recorder out_re
 
 Outcome Converse(const std::string &input, bool interactive, Screen screen)
 {
-    // fmemopen reads a copy that lives as long as the stream.
+    // fmemopen reads a copy that lives as long as the stream.  It has no
+    // descriptor, so nothing in it counts as echoed ahead at a terminal.
     static std::string held;
     held = input;
     return Converse(fmemopen(&held[0], held.size(), "r"), interactive, screen);
 }
 
 #else
-
-std::string Slurp(std::FILE *file)
-{
-    std::string text;
-    std::rewind(file);
-    for (int c; (c = std::getc(file)) != EOF;)
-        text += static_cast<char>(c);
-    std::fclose(file);
-    return text;
-}
 
 // Each message is one line, after a new line of its own if it has one.
 Writes Messages(const std::string &err)
@@ -135,14 +127,11 @@ Writes Messages(const std::string &err)
 
 Outcome Converse(const std::string &input, bool interactive, Screen screen)
 {
-    std::FILE *in = tmpfile();
+    std::FILE *in = InputFile(input);
     std::FILE *out = tmpfile();
     std::FILE *err = tmpfile();
-    EXPECT_NE(in, nullptr);
     EXPECT_NE(out, nullptr);
     EXPECT_NE(err, nullptr);
-    std::fwrite(input.data(), 1, input.size(), in);
-    std::rewind(in);
     Outcome run{RunDialogue(Console{in, out, err, interactive, screen}), {}, {}, {}};
     std::fclose(in);
     run.out = Slurp(out);
@@ -291,8 +280,7 @@ TEST(Messages, PromptThatCannotBeWrittenFailsTheRun)
     // report included, succeeds, so only the error indicator tells.
     Recorder out;
     out.failures = 1;
-    static char input[] = "2\n1\n2\n";
-    const Outcome run = Converse(fmemopen(input, sizeof input - 1, "r"), false, Screen::Apart, out);
+    const Outcome run = Converse(InputFile("2\n1\n2\n"), false, Screen::Apart, out);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, (Writes{"stats: cannot write the report\n"}));
 #endif

@@ -1,6 +1,7 @@
 // What the platform says about a stream: only a terminal or a console is
 // someone's screen.
 #include "platform.h"
+#include "process.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,7 @@ namespace {
 TEST(OnScreen, FilesAndOtherDevicesAreNot)
 {
     // Windows counts NUL among its character devices, as it does consoles.
-#ifdef _WIN32
-    std::FILE *null_device = std::fopen("NUL", "r");
-#else
-    std::FILE *null_device = std::fopen("/dev/null", "r");
-#endif
+    std::FILE *null_device = std::fopen(kNullDevice, "r");
     std::FILE *file = tmpfile();
     ASSERT_NE(null_device, nullptr);
     ASSERT_NE(file, nullptr);

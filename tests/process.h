@@ -2,7 +2,6 @@
 #ifndef STATS_TESTS_PROCESS_H
 #define STATS_TESTS_PROCESS_H
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -67,7 +66,6 @@ struct Live {
     pid_t relay = -1;         // the Relay that stdout goes through, if any
     std::string seen;         // everything read from `from` so far
     std::size_t checked = 0;  // where the last awaited text ended in seen
-    std::chrono::steady_clock::time_point typed{};  // when Type last wrote
     long long typed_bytes = 0;   // of what Type wrote, what reads will return
     long long read_before = -1;  // what the program had read before any typing
 };
@@ -120,7 +118,7 @@ void ReadToEnd(Live &live);
 // Waits until the program is blocked reading its standard input, all that
 // was typed taken, as it is by the time a person has read the prompt and
 // starts typing.
-bool AwaitReading(Live &live);
+bool AwaitReading(const Live &live);
 
 bool Type(Live &live, const std::string &text);
 

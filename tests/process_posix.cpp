@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <ctime>
 #include <utility>
 #include <pty.h>
@@ -134,28 +135,25 @@ long long BytesRead(pid_t pid)
 // Asleep in a read of stdin with everything typed taken: typing reaches
 // the program's terminal some time after it is written, and until then
 // the program sleeps as if nothing had been typed.
-bool WaitsForTyping(Live &live)
+bool WaitsForTyping(const Live &live)
 {
     if (!BlockedReading(live.pid))
         return false;
+    if (live.typed_bytes == 0)
+        return true;
     const long long bytes = BytesRead(live.pid);
-    if (bytes < 0)
-        return false;
-    // Before any typing, what it has read is its own start-up.
-    if (live.read_before < 0 && live.typed_bytes == 0)
-        live.read_before = bytes;
-    return live.read_before >= 0 && bytes - live.read_before >= live.typed_bytes;
+    return bytes >= 0 && live.read_before >= 0 && bytes - live.read_before >= live.typed_bytes;
 }
 
-bool WaitingForInput(Live &live)
+bool WaitingForInput(const Live &live)
 {
     return WaitsForTyping(live) && (live.relay < 0 || BlockedReading(live.relay));
 }
 
 // Reads once for at most a short while, and says whether the program will
 // write nothing more: it has closed its end, or it (and the relay, which
-// then has nothing left to pass on) has waited for input a while, long
-// after the last typing, and nothing came meanwhile.
+// then has nothing left to pass on) has waited a while for input it has
+// not got, and nothing came meanwhile.
 struct Watch {
     Clock::time_point quiet_since = Clock::now();
     bool Over(Live &live)
@@ -164,7 +162,7 @@ struct Watch {
         if (got == Got::End)
             return true;
         const Clock::time_point now = Clock::now();
-        if (got == Got::Some || !WaitingForInput(live) || now - live.typed < kQuiet) {
+        if (got == Got::Some || !WaitingForInput(live)) {
             quiet_since = now;
             return false;
         }
@@ -174,14 +172,21 @@ struct Watch {
 
 }  // namespace
 
-Finished RunStats(const std::string &input, Output output)
+namespace {
+
+// stats with stdin on `in` (closed if -1), stdout as `output` says and
+// stderr on a file of its own; killed by SIGALRM if still going after
+// `seconds` (0: never).
+Finished RunWith(int in, Output output, unsigned seconds)
 {
-    std::FILE *in = InputFile(input);
     std::FILE *out = tmpfile();
     std::FILE *err = tmpfile();
     const pid_t pid = fork();
     if (pid == 0) {
-        dup2(fileno(in), STDIN_FILENO);
+        if (in >= 0)
+            dup2(in, STDIN_FILENO);
+        else
+            close(STDIN_FILENO);
         dup2(fileno(err), STDERR_FILENO);
         if (output == Output::File)
             dup2(fileno(out), STDOUT_FILENO);
@@ -191,42 +196,36 @@ Finished RunStats(const std::string &input, Output output)
             dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
         else
             close(STDOUT_FILENO);
+        alarm(seconds);  // outlives the exec
         Exec();
     }
-    std::fclose(in);
     Finished finished = Collect(pid, out, err);
     if (output == Output::WithErr)
         std::swap(finished.out, finished.err);
     return finished;
 }
 
+}  // namespace
+
+Finished RunStats(const std::string &input, Output output)
+{
+    std::FILE *in = InputFile(input);
+    Finished finished = RunWith(fileno(in), output, 0);
+    std::fclose(in);
+    return finished;
+}
+
 Finished RunStatsReading(const char *path, unsigned seconds)
 {
-    std::FILE *out = tmpfile();
-    std::FILE *err = tmpfile();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(open(path, O_RDONLY), STDIN_FILENO);
-        dup2(fileno(out), STDOUT_FILENO);
-        dup2(fileno(err), STDERR_FILENO);
-        alarm(seconds);  // outlives the exec
-        Exec();
-    }
-    return Collect(pid, out, err);
+    const int in = open(path, O_RDONLY);
+    Finished finished = RunWith(in, Output::File, seconds);
+    close(in);
+    return finished;
 }
 
 Finished RunStatsWithoutInput()
 {
-    std::FILE *out = tmpfile();
-    std::FILE *err = tmpfile();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(STDIN_FILENO);
-        dup2(fileno(out), STDOUT_FILENO);
-        dup2(fileno(err), STDERR_FILENO);
-        Exec();
-    }
-    return Collect(pid, out, err);
+    return RunWith(-1, Output::File, 0);
 }
 
 Finished RunStatsOnPipes(const std::string &input, bool one_pipe)
@@ -383,7 +382,7 @@ void ReadToEnd(Live &live)
     }
 }
 
-bool AwaitReading(Live &live)
+bool AwaitReading(const Live &live)
 {
     // Where the kernel does not tell, pause as a person would.
     if (BytesRead(live.pid) < 0 || access(("/proc/" + std::to_string(live.pid) + "/syscall").c_str(), R_OK) != 0) {
@@ -411,9 +410,8 @@ bool Type(Live &live, const std::string &text)
 {
     // A program that has ended no longer reads: a failed write, not a signal.
     std::signal(SIGPIPE, SIG_IGN);
-    live.typed = Clock::now();
     // Before the first typing, what the program has read is its own start-up.
-    if (live.typed_bytes == 0 && live.read_before < 0)
+    if (live.typed_bytes == 0)
         live.read_before = BytesRead(live.pid);
     // End of input (Ctrl-D) is no byte of what a read returns.
     for (const char c : text)

@@ -69,10 +69,10 @@ HANDLE Start(HANDLE in, HANDLE out, HANDLE err)
 }
 
 // The exit status, once the program has ended or been ended after
-// `seconds` (then 142, as SIGALRM would give on POSIX).
-int WaitFor(HANDLE process, unsigned seconds = INFINITE / 1000)
+// `timeout_ms` (then 142, as SIGALRM would give on POSIX).
+int WaitFor(HANDLE process, DWORD timeout_ms = INFINITE)
 {
-    if (WaitForSingleObject(process, seconds * 1000) == WAIT_TIMEOUT) {
+    if (WaitForSingleObject(process, timeout_ms) == WAIT_TIMEOUT) {
         TerminateProcess(process, 142);
         WaitForSingleObject(process, INFINITE);
     }
@@ -91,24 +91,30 @@ HANDLE InputHandle(const std::string &input)
     return in;
 }
 
-}  // namespace
-
-Finished RunStats(const std::string &input, Output output)
+// stats with stdin on `in`, which is closed after, stdout as `output` says
+// and stderr on a file of its own.
+Finished RunWith(HANDLE in, Output output, DWORD timeout_ms)
 {
     // No closed or full stdout here: the tests that want one are skipped.
     if (output == Output::Closed || output == Output::Full)
         std::abort();
-    const HANDLE in = InputHandle(input);
     const HANDLE out = TemporaryFile();
     const HANDLE err = TemporaryFile();
     Finished finished;
-    finished.status = WaitFor(Start(in, output == Output::WithErr ? err : out, err));
+    finished.status = WaitFor(Start(in, output == Output::WithErr ? err : out, err), timeout_ms);
     CloseHandle(in);
     finished.out = Contents(out);
     finished.err = Contents(err);
     if (output == Output::WithErr)
         std::swap(finished.out, finished.err);
     return finished;
+}
+
+}  // namespace
+
+Finished RunStats(const std::string &input, Output output)
+{
+    return RunWith(InputHandle(input), output, INFINITE);
 }
 
 Finished RunStatsReading(const char *path, unsigned seconds)
@@ -118,14 +124,7 @@ Finished RunStatsReading(const char *path, unsigned seconds)
                                   0, nullptr);
     if (in == INVALID_HANDLE_VALUE)
         std::abort();
-    const HANDLE out = TemporaryFile();
-    const HANDLE err = TemporaryFile();
-    Finished finished;
-    finished.status = WaitFor(Start(in, out, err), seconds);
-    CloseHandle(in);
-    finished.out = Contents(out);
-    finished.err = Contents(err);
-    return finished;
+    return RunWith(in, Output::File, seconds * 1000);
 }
 
 Finished RunStatsOnPipes(const std::string &input, bool one_pipe)
@@ -170,7 +169,7 @@ bool OpenTerminalSharingInodeWith(const char *, Terminal &) { std::abort(); }
 Live StartOnTerminal(const Streams &, Terminal) { std::abort(); }
 bool ReadUntil(Live &, const std::string &) { std::abort(); }
 void ReadToEnd(Live &) { std::abort(); }
-bool AwaitReading(Live &) { std::abort(); }
+bool AwaitReading(const Live &) { std::abort(); }
 bool Type(Live &, const std::string &) { std::abort(); }
 bool Paste(Live &, const std::string &, const std::string &) { std::abort(); }
 int Wait(const Live &) { std::abort(); }

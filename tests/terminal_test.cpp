@@ -27,25 +27,23 @@ protected:
         live = StartOnTerminal();
     }
 
-    // Waits for the prompt, then types the answer as a person would.  Once
-    // a prompt has failed to come, the later ones are not waited for.
-    void Answer(const std::string &prompt, const std::string &typed)
-    {
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(ReadUntil(live, prompt)) << "no " << prompt << " in:\n" << Screen(live.seen);
-        ASSERT_TRUE(AwaitReading(live));
-        ASSERT_TRUE(Type(live, typed));
-    }
-
-    // Types the answer once the program waits for it, with no prompt to
-    // wait for: the prompts go elsewhere.
+    // Types the answer once the program waits for it, as a person would.
+    // Once something has failed to come, nothing more is waited for.
     void Answer(const std::string &typed)
     {
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(AwaitReading(live));
         ASSERT_TRUE(Type(live, typed));
+    }
+
+    // The same, once the prompt has shown.
+    void Answer(const std::string &prompt, const std::string &typed)
+    {
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(ReadUntil(live, prompt)) << "no " << prompt << " in:\n" << Screen(live.seen);
+        Answer(typed);
     }
 
     int Finish()
@@ -174,11 +172,9 @@ TEST_F(TerminalTest, EndOfInputAtAPromptEndsTheRun)
               "stats: input ended after 1 of 3 numbers\n");
 }
 
-// Through a pipe the prompt shows only once the program at the other end
-// has copied it; a message written before then would come out ahead of it.
-// That program may be slow to read the prompt, or to write it once read.
 }  // namespace
 
+// Found by argument-dependent lookup, so beside Relay, not in the namespace.
 void PrintTo(const Relay &relay, std::ostream *os)
 {
     *os << "takes " << relay.take_ms << " ms, passes " << relay.pass_ms << " ms";
@@ -186,6 +182,9 @@ void PrintTo(const Relay &relay, std::ostream *os)
 
 namespace {
 
+// Through a pipe the prompt shows only once the program at the other end
+// has copied it; a message written before then would come out ahead of it.
+// That program may be slow to read the prompt, or to write it once read.
 class TerminalThroughPipeTest : public TerminalTest, public testing::WithParamInterface<Relay> {
 protected:
     void SetUp() override
