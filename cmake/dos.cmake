@@ -16,7 +16,7 @@ endforeach()
 
 # No C library but the project's own, and nothing that would need one: no
 # exceptions, no RTTI, no guarded statics, no unwind tables.
-set(stats_dos_flags "-m16 -march=i386 -ffreestanding -nostdlibinc -fno-pic -fno-stack-protector -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections")
+set(stats_dos_flags "-m16 -march=i386 -mno-80387 -ffreestanding -nostdlibinc -fno-pic -fno-stack-protector -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections")
 set(CMAKE_C_FLAGS_INIT "${stats_dos_flags}")
 set(CMAKE_CXX_FLAGS_INIT "${stats_dos_flags}")
 set(CMAKE_ASM_FLAGS_INIT "-m16 -march=i386")
