@@ -243,11 +243,13 @@ uint64_t SquareRootOfDouble(uint64_t a)
         sig <<= 1;
         --e;
     }
-    // The root of sig * 2^56, to 55 bits, two bits of the radicand at a
-    // time: those of sig, then zeros.
+    // The root of sig * 2^54, to 54 bits, two bits of the radicand at a
+    // time: those of sig, then zeros.  The double's 53 and the bit that
+    // halves its last are enough, with what remains for the rest: no
+    // root of a double lies halfway between two doubles.
     uint64_t root = 0;
     uint64_t remainder = 0;
-    for (int at = 52; at >= 52 - 2 * 54; at -= 2) {
+    for (int at = 52; at >= 52 - 2 * 53; at -= 2) {
         remainder = remainder << 2 | (at >= 0 ? sig >> at & 3 : 0);
         const uint64_t trial = root << 2 | 1;
         root <<= 1;
@@ -256,7 +258,7 @@ uint64_t SquareRootOfDouble(uint64_t a)
             root |= 1;
         }
     }
-    return RoundAndPack(false, e / 2 + 0x3fe, root << 8 | (remainder != 0 ? 1 : 0));
+    return RoundAndPack(false, e / 2 + 0x3fe, root << 9 | (remainder != 0 ? 1 : 0));
 }
 
 uint64_t WidenFloat(uint32_t a)
