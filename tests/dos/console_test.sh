@@ -3,7 +3,7 @@
 # its own on a virtual X display (Xvfb), keys typed into that window
 # (xdotool), and the text screen read back once the program has ended.
 # Usage: console_test.sh CASE STATS.COM RUN.COM
-# Cases: refusal, empty-enter, ctrl-z, ctrl-z-after-refusal, report.
+# Cases: refusal, empty-enter, ctrl-z, ctrl-z-after-refusal, ctrl-c, report.
 #
 # DOSBox shows nothing outside its window while it runs, so the keys are
 # typed as soon as the program starts (a marker file that the session
@@ -217,6 +217,16 @@ Enter [1] Number: 1
 Enter [2] Number: x$(printf '\032')
 stats: 'x' is not a number such as 2.5, -3 or 1e6
 stats: input ended after 1 of 3 numbers"
+    ;;
+ctrl-c)
+    # Ctrl-C ends the run as DOS's own does, here at the Enter with which
+    # DOSBox hands it over: no report, no refusal and no new prompt.
+    type_lines 3 1
+    xdotool key --delay 20 ctrl+c Return
+    status=0
+    expected="Total Number of Elements: 3
+Enter [1] Number: 1
+Enter [2] Number: $(printf '\003')"
     ;;
 report)
     # A whole run: every line of the report, after the last answer.

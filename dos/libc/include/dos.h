@@ -51,6 +51,36 @@ inline uint16_t DosDeviceInfo(uint16_t handle, uint16_t *info)
     return failed ? ax : 0;
 }
 
+// int 23h, DOS's Ctrl-C handler, as DOS calls it when it reads a Ctrl-C:
+// the handler that COMMAND.COM leaves ends the program.  One that returns
+// lets it go on, with SP as it was, whether it returned with IRET or RETF.
+inline void DosCtrlC()
+{
+    asm volatile("movl %%esp, %%esi\n\tint $0x23\n\tmovl %%esi, %%esp"
+                 :
+                 :
+                 : "eax", "ebx", "ecx", "edx", "esi", "edi", "cc", "memory");
+}
+
+// The first two bytes of the int 23h handler (AX=3523h gives its address),
+// as a word: 20CDh for an int 20h.
+inline uint16_t DosCtrlCHandlerStart()
+{
+    uint16_t first;
+    asm volatile("pushw %%es\n\tint $0x21\n\tmovw %%es:(%%bx), %%ax\n\tpopw %%es"
+                 : "=a"(first)
+                 : "a"(uint16_t{0x3523})
+                 : "bx", "cc", "memory");
+    return first;
+}
+
+// AH=4Ch: ends the program with an exit status.
+[[noreturn]] inline void DosExit(uint8_t status)
+{
+    asm volatile("int $0x21" : : "a"(static_cast<uint16_t>(0x4c00 | status)));
+    __builtin_unreachable();
+}
+
 // The entry of the system's file table that a handle names, from the job
 // file table that the PSP points to at 34h (DOS 3 and later); handles that
 // DUP or FORCEDUP made share one.  0xFF for a closed handle.
