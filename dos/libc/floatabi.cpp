@@ -7,7 +7,10 @@
 // to give false for the comparison the routine is named after.
 #include <math.h>
 
-#include "softfloat.h"
+// The arithmetic itself, in this unit, so that each entry point has the
+// routine inlined: one call the less in each operation, which in 16-bit
+// code passes its doubles on the stack.
+#include "softfloat.cpp"
 
 namespace {
 

@@ -83,8 +83,10 @@ uint64_t RoundAndPack(bool negative, int exp, uint64_t sig)
 }
 
 // The significand of a finite double that is not 0, with its leading one
-// at bit 52, and its biased exponent, below 1 for a subnormal.
-uint64_t Unpack(uint64_t a, int &exp)
+// at bit 52, and its biased exponent, below 1 for a subnormal.  Not
+// inlined: multiplication, division and the root each need it twice or
+// once, and STATS.COM has little room.
+__attribute__((noinline)) uint64_t Unpack(uint64_t a, int &exp)
 {
     exp = ExponentOf(a);
     const uint64_t fraction = a & kFraction;
@@ -97,7 +99,7 @@ uint64_t Unpack(uint64_t a, int &exp)
 
 // The high 64 bits of the 128-bit a * b, with a one in the lowest bit if
 // any of the low 64 is one.
-uint64_t MultiplyHighJam(uint64_t a, uint64_t b)
+uint64_t MultiplyHighJam(uint64_t a, uint64_t b)  // NOLINT(bugprone-easily-swappable-parameters): a * b is b * a
 {
     const auto a0 = static_cast<uint32_t>(a);
     const auto a1 = static_cast<uint32_t>(a >> 32);
