@@ -205,6 +205,25 @@ inline int NextByte(Reader &reader)
     return NextByteSlowly(reader);
 }
 
+// Adds to the answer the bytes that the buffer holds next as they came,
+// while each is plainly a part of it: above the space, so neither white
+// space nor a control that may end the input.  Up to `most` bytes in all.
+// The short way for most of an answer's bytes.
+inline void TakePlainBytes(Reader &reader, Answer &answer, std::size_t most)
+{
+    if (reader.form != Form::Bytes || reader.held_at != reader.held_count)
+        return;
+    const unsigned char *buffer = reader.buffer;
+    std::size_t at = reader.at;
+    std::size_t length = answer.length;
+    for (; at < reader.length && buffer[at] > ' ' && length < most; ++at, ++length) {
+        if (length < kMaxAnswer)
+            answer.text[length] = static_cast<char>(buffer[at]);
+    }
+    reader.at = at;
+    answer.length = length;
+}
+
 // Gives c out again as the next byte.
 void PutBack(Reader &reader, int c)
 {
@@ -278,6 +297,9 @@ ReadStatus ReadAnswer(Reader &reader, Answer &answer)
         if (answer.length < kMaxAnswer)
             answer.text[answer.length] = static_cast<char>(c);
         if (++answer.length == most)
+            break;
+        TakePlainBytes(reader, answer, most);
+        if (answer.length == most)
             break;
     }
     answer.text[answer.length < kMaxAnswer ? answer.length : kMaxAnswer] = '\0';
