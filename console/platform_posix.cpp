@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 // An inode number is unique on its own device only.
@@ -55,7 +56,8 @@ TextCoding DescribeText(const StandardStreams & /*streams*/)
 // One read(2), not the C library's: it tells where a read from a
 // terminal ended, and is not locked for each byte.  A terminal in its
 // usual (canonical) mode returns a line with its line end, or what was
-// typed before Ctrl-D without one.
+// typed before Ctrl-D without one; in raw mode (stty -icanon) a read
+// returns whatever has been typed, and ends nothing.
 InputRead ReadInput(std::FILE *in, unsigned char *buffer, std::size_t room)
 {
     const int descriptor = fileno(in);
@@ -70,7 +72,9 @@ InputRead ReadInput(std::FILE *in, unsigned char *buffer, std::size_t room)
     if (got < 0)
         return InputRead{0, true, false};
     const auto length = static_cast<std::size_t>(got);
-    const bool handed_over = length > 0 && buffer[length - 1] != '\n' && isatty(descriptor) == 1;
+    termios terminal{};
+    const bool handed_over = length > 0 && buffer[length - 1] != '\n' && tcgetattr(descriptor, &terminal) == 0 &&
+                             (terminal.c_lflag & ICANON) != 0;
     return InputRead{length, false, handed_over};
 }
 

@@ -404,6 +404,28 @@ TEST_P(TerminalErrorsToFileTest, PromptAskedAgainAfterAPasteStartsItsOwnLine)
     EXPECT_EQ(Slurp(log), "stats: 'x' is not a number such as 2.5, -3 or 1e6\n");
 }
 
+// Ctrl-D in the middle of a line: the line end stats writes for it goes
+// where the prompts show, and ends the line as Enter would.
+TEST_P(TerminalErrorsToFileTest, LineHandedOverIsEndedWhereThePromptsShow)
+{
+    Answer("Total Number of Elements: ", "2\n");
+    Answer("Enter [1] Number: ", "1 x\x04");
+    Answer("Enter [2] Number: \r\nEnter [2] Number: ", "y\x04");
+    Answer("Enter [2] Number: ", "5\n");
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_THAT(Seen(), testing::StartsWith(
+              "Total Number of Elements: 2\n"
+              "Enter [1] Number: 1 x\n"
+              "Enter [2] Number: \n"
+              "Enter [2] Number: y\n"
+              "Enter [2] Number: 5\n"
+              "\n"
+              "Total Numbers: 2\n"));
+    EXPECT_EQ(Slurp(log),
+              "stats: 'x' is not a number such as 2.5, -3 or 1e6\n"
+              "stats: 'y' is not a number such as 2.5, -3 or 1e6\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Prompts, TerminalErrorsToFileTest, testing::Bool(),
                          [](const auto &test) { return test.param ? "ThroughAPipe" : "OnTheTerminal"; });
 
