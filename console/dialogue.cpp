@@ -71,7 +71,8 @@ Message StartMessage(const Session &session, bool enter_ended_the_line)
     Message message{{}, 0};
     const Screen screen = session.console.screen;
     const bool after_prompt = !session.message_last;
-    if (after_prompt && (screen == Screen::Prompts || (ShowsEcho(screen) && !enter_ended_the_line)))
+    const bool prompts_alone = screen == Screen::Prompts || screen == Screen::PromptsAfterPipe;
+    if (after_prompt && (prompts_alone || (ShowsEcho(screen) && !enter_ended_the_line)))
         Add(message, "\n");
     Add(message, "stats: ");
     return message;
@@ -96,9 +97,27 @@ void AwaitPromptShown(std::FILE *out)
     PauseMilliseconds(5);
 }
 
+// A terminal echoes no line end after a read that Ctrl-D handed over in
+// the middle of a line.  The screen that shows what is typed gets one, as
+// if Enter had been typed, before anything else is written after it: so
+// no prompt or message runs on from the typed text.
+void EndTheTypedLine(Session &session)
+{
+    if (!TakeUnechoedLineEnd(session.reader))
+        return;
+    const Console &console = session.console;
+    if (console.screen == Screen::EchoAfterPipe) {
+        WriteMessage(console.err, "\n", 1);
+    } else if (console.screen == Screen::Echo || console.screen == Screen::Aside) {
+        std::fputc('\n', console.out);
+        std::fflush(console.out);
+    }
+}
+
 void Write(const Session &session, const Message &message)
 {
-    if (session.console.screen == Screen::EchoAfterPipe)
+    const Screen screen = session.console.screen;
+    if (screen == Screen::EchoAfterPipe || screen == Screen::PromptsAfterPipe)
         AwaitPromptShown(session.console.out);
     WriteMessage(session.console.err, message.text, message.length);
 }
@@ -218,8 +237,10 @@ bool Refuse(Session &session, const Answer &answer, Refusal refusal)
     // ended the line.
     Answer dropped;
     dropped.length = 0;
-    if (interactive)
+    if (interactive) {
         DropLine(session.reader, dropped);
+        EndTheTypedLine(session);
+    }
     const bool enter_ended_the_line =
         answer.first_on_line && !session.echoed_ahead && !EndedWithTheLineOpen(session.reader);
     Message message = StartMessage(session, enter_ended_the_line);
@@ -248,8 +269,8 @@ bool Ask(Session &session, Answer &answer)
 {
     const Console &console = session.console;
     for (;;) {
-        // Ctrl-D in the middle of a typed line ends the input right after
-        // the answer there: no prompt, since nobody can answer it.
+        // A Ctrl-Z right after an answer typed at a console ends the
+        // input there: no prompt, since nobody can answer it.
         if (console.interactive && InputEnded(session.reader)) {
             ReportEnd(session, ReadStatus::End);
             return false;
@@ -268,6 +289,7 @@ bool Ask(Session &session, Answer &answer)
         session.echoed_ahead =
             (ShowsEcho(console.screen) || console.screen == Screen::Aside) && EchoedAhead(console.in);
         const ReadStatus status = ReadAnswer(session.reader, answer);
+        EndTheTypedLine(session);
         if (status == ReadStatus::Answer)
             return true;
         if (status != ReadStatus::Blank) {
@@ -320,6 +342,10 @@ Screen WhereMessagesShow(const StandardStreams &streams)
     // right before what err writes next.
     if (streams.out_is_err)
         return Screen::Prompts;
+    // stats <data | tee log: the program at the other end may or may not
+    // show the prompts on err's screen; taken to, as with typed input.
+    if (streams.err_on_screen && streams.out_to_pipe)
+        return Screen::PromptsAfterPipe;
     // stats 2>log: the prompts show where the answers are typed all the same.
     if (streams.typed && (streams.out_on_screen || streams.out_to_pipe))
         return Screen::Aside;
