@@ -186,9 +186,9 @@ TEST(Messages, AtATerminalFitInEightyColumns)
         std::string input;
         std::string message;
     } cases[] = {
-        {"1234567.89\n", "stats: '1234567.89' is not a whole number from 2 to 100\n"},
-        {"-123456789\n", "stats: '-123456789' is too small; at least 2 numbers are needed\n"},
-        {"1234567890\n", "stats: '1234567890' is too large; at most 100 numbers\n"},
+        {"1234567.89\n", "stats: the count '1234567.89' is not a whole number from 2 to 100\n"},
+        {"-123456789\n", "stats: the count '-123456789' is too small; at least 2 numbers are needed\n"},
+        {"1234567890\n", "stats: the count '1234567890' is too large; at most 100 numbers\n"},
         {"2\nabcdefghij\n", "stats: 'abcdefghij' is not a number such as 2.5, -3 or 1e6\n"},
         {"2\n1234567e10\n", "stats: '1234567e10' is outside the range -1000000000 to 1000000000\n"},
     };
@@ -277,14 +277,14 @@ TEST(Messages, InputEndedInsideALineAsksNothingMore)
          {"\nstats: input ended after 2 of 3 numbers\n"}},
         // Neither Enter nor a prompt stands before a message here.
         {"x", Screen::Echo, count,
-         {"\nstats: 'x' is not a whole number from 2 to 100\n", "stats: input ended before the count of numbers\n"}},
+         {"\nstats: the count 'x' is not a whole number from 2 to 100\n", "stats: input ended before the count of numbers\n"}},
         {"x 4", Screen::Echo, count,
-         {"\nstats: 'x' is not a whole number from 2 to 100; dropped: '4'\n",
+         {"\nstats: the count 'x' is not a whole number from 2 to 100; dropped: '4'\n",
           "stats: input ended before the count of numbers\n"}},
         {"x", Screen::Prompts, count,
-         {"\nstats: 'x' is not a whole number from 2 to 100\n", "stats: input ended before the count of numbers\n"}},
+         {"\nstats: the count 'x' is not a whole number from 2 to 100\n", "stats: input ended before the count of numbers\n"}},
         {"x", Screen::Aside, count,
-         {"stats: 'x' is not a whole number from 2 to 100\n", "stats: input ended before the count of numbers\n"}},
+         {"stats: the count 'x' is not a whole number from 2 to 100\n", "stats: input ended before the count of numbers\n"}},
     };
     for (const auto &c : cases) {
         const Outcome run = Converse(c.input, true, c.screen);
@@ -339,7 +339,7 @@ TEST(Messages, LongestIsWrittenWholeAndEndsItsLine)
     utf8.coding = Coding::Utf8;
     const Outcome run = Converse(emoji + " " + emoji + "\n2\n1\n2\n", true, Screen::Prompts, utf8, Charset{});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, (Writes{"\nstats: '" + quoted + "...' is not a whole number from 2 to 100; '\\U0001f600' is U+1F600"
+    EXPECT_EQ(run.err, (Writes{"\nstats: the count '" + quoted + "...' is not a whole number from 2 to 100; '\\U0001f600' is U+1F600"
                                "; dropped: '" + quoted + "...'\n"}));
     EXPECT_EQ(run.out.compare(0, 52, "Total Number of Elements: Total Number of Elements: "), 0) << run.out;
 }
