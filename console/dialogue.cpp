@@ -259,8 +259,9 @@ void ReportEnd(const Session &session, ReadStatus status)
 }
 
 // Whether the answer, the input's first, looks like the start of UTF-16
-// text read without its byte-order mark: ASCII characters, each with a NUL
-// byte after it (little-endian) or before it (big-endian).
+// text read without its byte-order mark: characters up to U+00FF, as
+// numbers are, each a byte and a NUL (little-endian) or a NUL and a byte
+// (big-endian).
 bool LooksLikeUtf16(const Session &session, const Answer &answer)
 {
     const std::size_t length = std::min(answer.length, kMaxAnswer);
@@ -269,8 +270,7 @@ bool LooksLikeUtf16(const Session &session, const Answer &answer)
         return false;
     const std::size_t nul_at = answer.text[0] == '\0' ? 0 : 1;
     for (std::size_t at = 0; at < length; ++at) {
-        const auto byte = static_cast<unsigned char>(answer.text[at]);
-        if ((at % 2 == nul_at) != (byte == 0) || byte >= 0x80)
+        if ((at % 2 == nul_at) != (answer.text[at] == '\0'))
             return false;
     }
     return true;

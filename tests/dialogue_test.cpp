@@ -200,6 +200,44 @@ TEST(Messages, AtATerminalFitInEightyColumns)
     }
 }
 
+// A comma is named where a point would make a number of the answer, or
+// where the commas stand between thousands; 1,000 could be either.
+TEST(Messages, CommasNamedAsTheyMayBeMeant)
+{
+    const std::string kPoint = "; the decimal point is '.'";
+    const std::string kThousands = "; no thousands separators";
+    const std::string kEither = "; no thousands separators, and the decimal point is '.'";
+    const struct {
+        std::string value;
+        std::string hint;
+    } cases[] = {
+        {"1,5", kPoint},
+        {"-12,25e3", kPoint},
+        {"12,34", kPoint},
+        {"1,0000", kPoint},
+        {",000", kPoint},
+        {"1,000", kEither},
+        {"-999,999", kEither},
+        {"1,234,567", kThousands},
+        {"1,234.5", kThousands},
+        // Named as a number would be, whether in range or not.
+        {"1,000,000,000", kThousands},
+        {"1,000,000,001", kThousands},
+        {"1,5,0", ""},
+        {"1,2345,678", ""},
+        {"1,,000", ""},
+        {"1,000,", ""},
+        {"1,000x", ""},
+        {"a,000", ""},
+    };
+    for (const auto &c : cases) {
+        const Outcome run = Converse("2\n" + c.value + "\n", false, Screen::Apart);
+        EXPECT_EQ(run.err, (Writes{"stats: line 2: '" + c.value + "' is not a number such as 2.5, -3 or 1e6" + c.hint +
+                                   "\n"}))
+            << c.value;
+    }
+}
+
 TEST(Messages, ReadErrorEndsTheRunAndSaysWhere)
 {
     SKIP_WITHOUT_COOKIES();

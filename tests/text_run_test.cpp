@@ -240,7 +240,11 @@ TEST(Utf16, NeverGuessedButNamed)
     } cases[] = {
         {std::string("2\0\n\0", 4), kNamed + "'2\\u0000'" + kRule},
         {std::string(" \t\0" "1\0" "0\0\r", 8), kNamed + "'\\u00001\\u00000\\u0000'" + kRule},
-        // Not the first answer, or not NUL and ASCII in turn: a NUL alone.
+        {std::string("\xe9\0" "5\0", 4), kNamed + "'\\xe9\\u00005\\u0000'" + kRule},
+        // With its mark, a NUL is a character like any other.
+        {std::string("\xff\xfe\0\0" "5\0\0\0", 8), "stats: line 1: the count '\\u00005\\u0000' is not a whole "
+                                                   "number from 2 to 100; the first answer says how many numbers follow\n"},
+        // Not the first answer, or not NULs and other bytes in turn.
         {std::string("2\n2\0\n\0", 6), "stats: line 2: '2\\u0000' is not a number such as 2.5, -3 or 1e6\n"},
         {std::string("\0\0", 2), "stats: line 1: the count '\\u0000\\u0000' is not a whole number from 2 to 100; "
                                   "the first answer says how many numbers follow\n"},
