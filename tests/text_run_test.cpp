@@ -79,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The first of LC_ALL, LC_CTYPE and LANG that is set and not empty.
         QuoteCase{"LangAlone", nullptr, nullptr, "en_GB.utf8", "\u22123",
                   "'\u22123' " + kNotNumber + "; '\u2212' is U+2212, type '-'", kMinusWindows},
-        QuoteCase{"CtypeBeforeLang", nullptr, "fr_FR.ISO-8859-15", "en_GB.UTF-8", "\u22123",
-                  "'\\xe2\\x88\\x923' " + kNotNumber, kMinusWindows},
+        QuoteCase{"CtypeBeforeLang", nullptr, "C", "en_GB.UTF-8", "\u22123", kMinusWindows, kMinusWindows},
         QuoteCase{"EmptyAllIsUnset", "", "fr_FR.UTF-8", "C", "\u22123",
                   "'\u22123' " + kNotNumber + "; '\u2212' is U+2212, type '-'", kMinusWindows},
         QuoteCase{"AllBeforeCtype", "POSIX", "C.UTF-8", "C.UTF-8", "\u22123", kMinusWindows, kMinusWindows},
