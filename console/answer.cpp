@@ -404,7 +404,7 @@ const char *Explain(Refusal refusal)
     case Refusal::None:
         break;
     case Refusal::TooLong:
-        return "is too long; an answer has at most 256 characters";
+        return "is too long; an answer has at most 256 bytes";
     case Refusal::NotWhole:
         return "is not a whole number from 2 to 100";
     case Refusal::TooFew:

@@ -46,7 +46,8 @@ void WriteMessage(std::FILE *err, const char *text, std::size_t length);
 constexpr std::size_t kLongestMessage = 2048;
 
 // How text is coded where it is typed and where messages show it.
-//   POSIX: both UTF-8 when the locale's codeset is, ASCII otherwise.
+//   POSIX: both UTF-8 when the locale's codeset is; under C or POSIX, or
+//   none, typed text UTF-8 where valid and shown ASCII; ASCII otherwise.
 //   Windows: at a console, typed text in UTF-8, as ReadInput gives it,
 //   and any character shown (UTF-8, which WriteMessage writes as UTF-16);
 //   stdin from a file or a pipe UTF-8 where valid, stderr to one ASCII,

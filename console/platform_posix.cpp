@@ -42,15 +42,12 @@ StandardStreams PrepareStandardStreams()
 // whether the codeset is UTF-8.
 TextCoding DescribeText(const StandardStreams & /*streams*/)
 {
-    Charset charset;
     for (const char *name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
         const char *locale = std::getenv(name);
-        if (locale != nullptr && *locale != '\0') {
-            charset.coding = CodesetIsUtf8(locale) ? Coding::Utf8 : Coding::Ascii;
-            break;
-        }
+        if (locale != nullptr && *locale != '\0')
+            return CodingOfLocale(locale);
     }
-    return TextCoding{charset, charset, false};
+    return CodingOfLocale(nullptr);
 }
 
 // One read(2), not the C library's: it tells where a read from a

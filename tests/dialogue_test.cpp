@@ -188,9 +188,9 @@ TEST(Messages, AtATerminalFitInEightyColumns)
         std::string input;
         std::string message;
     } cases[] = {
-        {"1234567.89\n", "stats: '1234567.89' is not a whole number from 2 to 100\n"},
-        {"-123456789\n", "stats: '-123456789' is too small; at least 2 numbers are needed\n"},
-        {"1234567890\n", "stats: '1234567890' is too large; at most 100 numbers\n"},
+        {"1234567.89\n", "stats: the count '1234567.89' is not a whole number from 2 to 100\n"},
+        {"-123456789\n", "stats: the count '-123456789' is too small; at least 2 numbers are needed\n"},
+        {"1234567890\n", "stats: the count '1234567890' is too large; at most 100 numbers\n"},
         {"2\nabcdefghij\n", "stats: 'abcdefghij' is not a number such as 2.5, -3 or 1e6\n"},
         {"2\n1234567e10\n", "stats: '1234567e10' is outside the range -1000000000 to 1000000000\n"},
     };
@@ -199,6 +199,44 @@ TEST(Messages, AtATerminalFitInEightyColumns)
         ASSERT_FALSE(run.err.empty()) << c.input;
         EXPECT_EQ(run.err[0], c.message);
         EXPECT_LE(run.err[0].size(), 80u + 1) << run.err[0];
+    }
+}
+
+// A comma is named where a point would make a number of the answer, or
+// where the commas stand between thousands; 1,000 could be either.
+TEST(Messages, CommasNamedAsTheyMayBeMeant)
+{
+    const std::string kPoint = "; the decimal point is '.'";
+    const std::string kThousands = "; no thousands separators";
+    const std::string kEither = "; no thousands separators, and the decimal point is '.'";
+    const struct {
+        std::string value;
+        std::string hint;
+    } cases[] = {
+        {"1,5", kPoint},
+        {"-12,25e3", kPoint},
+        {"12,34", kPoint},
+        {"1,0000", kPoint},
+        {",000", kPoint},
+        {"1,000", kEither},
+        {"-999,999", kEither},
+        {"1,234,567", kThousands},
+        {"1,234.5", kThousands},
+        // Named as a number would be, whether in range or not.
+        {"1,000,000,000", kThousands},
+        {"1,000,000,001", kThousands},
+        {"1,5,0", ""},
+        {"1,2345,678", ""},
+        {"1,,000", ""},
+        {"1,000,", ""},
+        {"1,000x", ""},
+        {"a,000", ""},
+    };
+    for (const auto &c : cases) {
+        const Outcome run = Converse("2\n" + c.value + "\n", false, Screen::Apart);
+        EXPECT_EQ(run.err, (Writes{"stats: line 2: '" + c.value + "' is not a number such as 2.5, -3 or 1e6" + c.hint +
+                                   "\n"}))
+            << c.value;
     }
 }
 
@@ -284,14 +322,14 @@ TEST(Messages, InputEndedInsideALineAsksNothingMore)
          {"\nstats: input ended after 2 of 3 numbers\n"}},
         // Neither Enter nor a prompt stands before a message here.
         {"x", false, Screen::Echo, count,
-         {"\nstats: 'x' is not a whole number from 2 to 100\n", "stats: input ended before the count of numbers\n"}},
+         {"\nstats: the count 'x' is not a whole number from 2 to 100\n", "stats: input ended before the count of numbers\n"}},
         {"x 4", false, Screen::Echo, count,
-         {"\nstats: 'x' is not a whole number from 2 to 100; dropped: '4'\n",
+         {"\nstats: the count 'x' is not a whole number from 2 to 100; dropped: '4'\n",
           "stats: input ended before the count of numbers\n"}},
         {"x", false, Screen::Prompts, count,
-         {"\nstats: 'x' is not a whole number from 2 to 100\n", "stats: input ended before the count of numbers\n"}},
+         {"\nstats: the count 'x' is not a whole number from 2 to 100\n", "stats: input ended before the count of numbers\n"}},
         {"x", false, Screen::Aside, count,
-         {"stats: 'x' is not a whole number from 2 to 100\n", "stats: input ended before the count of numbers\n"}},
+         {"stats: the count 'x' is not a whole number from 2 to 100\n", "stats: input ended before the count of numbers\n"}},
         // Ctrl-Z, then Enter, at a console.
         {"3\x1a\r\n", true, Screen::Echo, count, {"stats: input ended after 0 of 3 numbers\n"}},
         {"2 1\x1a\r\n", true, Screen::Echo, count + "Enter [1] Number: ",
@@ -303,7 +341,7 @@ TEST(Messages, InputEndedInsideALineAsksNothingMore)
         {"2\r\n5\r\n\x1a\r\n", true, Screen::Echo, count + "Enter [1] Number: Enter [2] Number: ",
          {"stats: input ended after 1 of 2 numbers\n"}},
         {"x\x1a\r\n", true, Screen::Echo, count,
-         {"stats: 'x' is not a whole number from 2 to 100\n", "stats: input ended before the count of numbers\n"}},
+         {"stats: the count 'x' is not a whole number from 2 to 100\n", "stats: input ended before the count of numbers\n"}},
         {"2 x\x1a\r\n", true, Screen::Echo, count + "Enter [1] Number: ",
          {"\nstats: 'x' is not a number such as 2.5, -3 or 1e6\n", "stats: input ended after 0 of 2 numbers\n"}},
     };
@@ -360,7 +398,7 @@ TEST(Messages, LongestIsWrittenWholeAndEndsItsLine)
     utf8.coding = Coding::Utf8;
     const Outcome run = Converse(emoji + " " + emoji + "\n2\n1\n2\n", true, Screen::Prompts, utf8, Charset{});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, (Writes{"\nstats: '" + quoted + "...' is not a whole number from 2 to 100; '\\U0001f600' is U+1F600"
+    EXPECT_EQ(run.err, (Writes{"\nstats: the count '" + quoted + "...' is not a whole number from 2 to 100; '\\U0001f600' is U+1F600"
                                "; dropped: '" + quoted + "...'\n"}));
     EXPECT_EQ(run.out.compare(0, 52, "Total Number of Elements: Total Number of Elements: "), 0) << run.out;
 }

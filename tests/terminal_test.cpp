@@ -92,9 +92,9 @@ TEST_F(TerminalTest, RefusedCountIsAskedAgain)
     EXPECT_EQ(Finish(), 0);
     EXPECT_THAT(Seen(), testing::StartsWith(
               "Total Number of Elements: 0\n"
-              "stats: '0' is too small; at least 2 numbers are needed\n"
+              "stats: the count '0' is too small; at least 2 numbers are needed\n"
               "Total Number of Elements: two\n"
-              "stats: 'two' is not a whole number from 2 to 100\n"
+              "stats: the count 'two' is not a whole number from 2 to 100\n"
               "Total Number of Elements: 2\n"
               "Enter [1] Number: 4\n"
               "Enter [2] Number: 6\n"
@@ -239,12 +239,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    "stats: input ended after 1 of 3 numbers\n"},
                     EndInsideALine{"Refused", "x",
                                    "x\n"
-                                   "stats: 'x' is not a whole number from 2 to 100\n"
+                                   "stats: the count 'x' is not a whole number from 2 to 100\n"
                                    "Total Number of Elements: \n"
                                    "stats: input ended before the count of numbers\n"},
                     EndInsideALine{"RefusedWithMore", "x 4",
                                    "x 4\n"
-                                   "stats: 'x' is not a whole number from 2 to 100; dropped: '4'\n"
+                                   "stats: the count 'x' is not a whole number from 2 to 100; dropped: '4'\n"
                                    "Total Number of Elements: \n"
                                    "stats: input ended before the count of numbers\n"}),
     [](const auto &test) { return std::string(test.param.name); });
@@ -545,7 +545,7 @@ TEST(TerminalOutput, LogOfErrorsAloneHasNoEmptyLines)
     ReadToEnd(live);
     EXPECT_EQ(Wait(live), 0);
     EXPECT_EQ(Slurp(log),
-              "stats: '0' is too small; at least 2 numbers are needed\n"
+              "stats: the count '0' is too small; at least 2 numbers are needed\n"
               "stats: 'x' is not a number such as 2.5, -3 or 1e6\n");
 }
 
