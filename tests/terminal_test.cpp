@@ -195,7 +195,7 @@ TEST_F(TerminalTest, CtrlDInsideALineHandsOverTheAnswer)
 TEST_F(TerminalTest, TypedInputIsNeverUtf16)
 {
     Answer("Total Number of Elements: ", "\xff\xfe" "2\n");
-    Answer("stats: '\\xff\\xfe2' is not a whole number from 2 to 100\r\nTotal Number of Elements: ", "2\n");
+    Answer("stats: the count '\\xff\\xfe2' is not a whole number from 2 to 100\r\nTotal Number of Elements: ", "2\n");
     Answer("Enter [1] Number: ", "4\n");
     Answer("Enter [2] Number: ", "6\n");
     EXPECT_EQ(Finish(), 0);
