@@ -3,7 +3,14 @@
  * the same prompts, flushed before each read, the same reads, one sorted
  * copy of the values for the median, the range and the tally of whole
  * parts, and every key of the highest tally printed.  bench/run measures
- * stats against it on input whose Mode line lists every value.
+ * stats against it on input whose Mode line lists every value, and on
+ * values with three decimals and both signs.
+ *
+ * It reads with scanf on stdin, as a plain C program would: glibc's scanf
+ * takes the stream's lock once for each call, not for each byte, and
+ * fills stdin's buffer with one read(2) of a block at a time.  stats
+ * reads the same blocks with read(2) into a buffer of its own, and takes
+ * no lock at all.
  */
 #include <math.h>
 #include <stdio.h>

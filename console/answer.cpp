@@ -1,5 +1,6 @@
 #include "answer.h"
 
+#include "platform.h"
 #include "text.h"
 
 #include <cmath>
@@ -61,16 +62,44 @@ void Hold(Reader &reader, const unsigned char *bytes, std::size_t count)
     reader.held_at = 0;
 }
 
+// Reads the input once more.  False at its end or an error, and from then
+// on: reading on would wait at a terminal for more, where Ctrl-D ends only
+// the read it comes in.
+bool Refill(Reader &reader)
+{
+    reader.at = 0;
+    reader.length = 0;
+    if (reader.drained)
+        return false;
+    const InputRead got = ReadInput(reader.in, reader.buffer, kReadSize);
+    reader.length = got.length;
+    reader.failed = got.failed;
+    reader.drained = got.failed || got.length == 0;
+    if (got.handed_over && reader.typed && got.length > 0) {
+        reader.buffer[reader.length++] = '\n';
+        reader.unechoed_line_end = true;
+    }
+    return reader.length > 0;
+}
+
+// The input's next byte as it is; EOF at its end or an error.
+int RawByte(Reader &reader)
+{
+    if (reader.at == reader.length && !Refill(reader))
+        return EOF;
+    return reader.buffer[reader.at++];
+}
+
 // One UTF-16 code unit, as the byte-order mark said; EOF at the end or an
 // error, and a fault for a byte left alone at the end.
 long TakeUnit(Reader &reader)
 {
-    const int first = std::getc(reader.in);
+    const int first = RawByte(reader);
     if (first == EOF)
         return EOF;
-    const int second = std::getc(reader.in);
+    const int second = RawByte(reader);
     if (second == EOF) {
-        if (std::ferror(reader.in) == 0)
+        if (!reader.failed)
             reader.fault = Fault::OddByte;
         return EOF;
     }
@@ -103,17 +132,17 @@ bool DecodeUtf16(Reader &reader)
     return true;
 }
 
-// The input's first bytes, which may be a byte-order mark: a UTF-8 one
-// (EF BB BF), as an editor may begin a file with, is no part of the first
-// answer; a UTF-16 one says how the rest is coded.  Bytes that only begin
-// like a mark are held, to be read as the start of the text.
+// The first bytes of a file or a pipe, which may be a byte-order mark: a
+// UTF-8 one (EF BB BF), as an editor may begin a file with, is no part of
+// the first answer; a UTF-16 one says how the rest is coded.  Bytes that
+// only begin like a mark are held, to be read as the start of the text.
 void ReadByteOrderMark(Reader &reader)
 {
     reader.form = Form::Bytes;
     unsigned char taken[3];
     std::size_t count = 0;
     const auto take = [&]() {
-        const int c = std::getc(reader.in);
+        const int c = RawByte(reader);
         if (c != EOF)
             taken[count++] = static_cast<unsigned char>(c);
         return c;
@@ -133,13 +162,15 @@ void ReadByteOrderMark(Reader &reader)
 }
 
 // A byte as read: EOF, and a Ctrl-Z where it ends the input, end it here
-// and from then on.  Reading on would wait at a terminal for more:
-// Ctrl-D there ends only the read it comes in.
+// and from then on; nothing after a Ctrl-Z is read.
 int Taken(Reader &reader, int c)
 {
     if (c == EOF || (c == 0x1a && reader.ctrl_z_ends)) {
         reader.ended = true;
-        reader.ended_at_ctrl_z = c != EOF;
+        reader.ended_on_enter = c != EOF;
+        reader.drained = true;
+        reader.at = reader.length;
+        reader.held_at = reader.held_count;
         return EOF;
     }
     return c;
@@ -156,20 +187,41 @@ int NextByteSlowly(Reader &reader)
     if (reader.ended)
         return EOF;
     if (reader.form == Form::Bytes)
-        return Taken(reader, std::getc(reader.in));
+        return Taken(reader, RawByte(reader));
     return Taken(reader, DecodeUtf16(reader) ? reader.held[reader.held_at++] : EOF);
 }
 
 // The next byte of the text, in UTF-8 where the input is UTF-16; EOF at
 // its end, at an error or at a fault, and from then on.  Every byte of
-// the input passes here: a byte read as it comes takes the shortest way.
+// the input passes here: a byte read as it comes takes the shortest way,
+// out of the reader's own buffer (once the input has ended, that is
+// empty).
 inline int NextByte(Reader &reader)
 {
-    if (reader.form == Form::Bytes && reader.held_at == reader.held_count && !reader.ended) {
-        const int c = std::getc(reader.in);
+    if (reader.at < reader.length && reader.form == Form::Bytes && reader.held_at == reader.held_count) {
+        const int c = reader.buffer[reader.at++];
         return c > 0x1a ? c : Taken(reader, c);
     }
     return NextByteSlowly(reader);
+}
+
+// Adds to the answer the bytes that the buffer holds next as they came,
+// while each is plainly a part of it: above the space, so neither white
+// space nor a control that may end the input.  Up to `most` bytes in all.
+// The short way for most of an answer's bytes.
+inline void TakePlainBytes(Reader &reader, Answer &answer, std::size_t most)
+{
+    if (reader.form != Form::Bytes || reader.held_at != reader.held_count)
+        return;
+    const unsigned char *buffer = reader.buffer;
+    std::size_t at = reader.at;
+    std::size_t length = answer.length;
+    for (; at < reader.length && buffer[at] > ' ' && length < most; ++at, ++length) {
+        if (length < kMaxAnswer)
+            answer.text[length] = static_cast<char>(buffer[at]);
+    }
+    reader.at = at;
+    answer.length = length;
 }
 
 // Gives c out again as the next byte.
@@ -178,6 +230,8 @@ void PutBack(Reader &reader, int c)
     const auto byte = static_cast<unsigned char>(c);
     if (reader.held_at > 0 && reader.held[reader.held_at - 1] == byte)
         --reader.held_at;
+    else if (reader.held_at == reader.held_count && reader.at > 0 && reader.buffer[reader.at - 1] == byte)
+        --reader.at;
     else
         Hold(reader, &byte, 1);
 }
@@ -194,14 +248,22 @@ ReadStatus Ended(const Reader &reader)
 {
     if (reader.fault != Fault::None)
         return ReadStatus::Broken;
-    return std::ferror(reader.in) != 0 ? ReadStatus::Error : ReadStatus::End;
+    return reader.failed ? ReadStatus::Error : ReadStatus::End;
 }
 
 }  // namespace
 
 Reader StartReading(std::FILE *in, bool typed, bool ctrl_z_ends)
 {
-    return Reader{in, 1, true, typed, ctrl_z_ends, Form::Unknown, false, false, false, Fault::None, 0, {}, 0, 0};
+    Reader reader{};
+    reader.in = in;
+    reader.line = 1;
+    reader.fresh_line = true;
+    reader.typed = typed;
+    reader.ctrl_z_ends = ctrl_z_ends;
+    reader.form = typed ? Form::Bytes : Form::Unknown;
+    reader.fault = Fault::None;
+    return reader;
 }
 
 ReadStatus ReadAnswer(Reader &reader, Answer &answer)
@@ -216,8 +278,12 @@ ReadStatus ReadAnswer(Reader &reader, Answer &answer)
             return ReadStatus::Blank;
         reader.fresh_line = true;
     }
-    if (c == EOF)
+    if (c == EOF) {
+        // A Ctrl-Z after an answer on its line came with a prompt shown
+        // after the line's echo.
+        reader.ended_on_enter = reader.ended_on_enter && reader.fresh_line;
         return Ended(reader);
+    }
     reader.after_cr = false;
 
     answer.line = reader.line;
@@ -232,10 +298,15 @@ ReadStatus ReadAnswer(Reader &reader, Answer &answer)
             answer.text[answer.length] = static_cast<char>(c);
         if (++answer.length == most)
             break;
+        TakePlainBytes(reader, answer, most);
+        if (answer.length == most)
+            break;
     }
     answer.text[answer.length < kMaxAnswer ? answer.length : kMaxAnswer] = '\0';
     if (c == EOF && Ended(reader) != ReadStatus::End)
         return Ended(reader);
+    if (c == EOF)
+        reader.ended_on_enter = reader.ended_on_enter && answer.first_on_line;
     // The line end after an answer belongs to the line: leave it for the
     // next read, so that dropping the rest of the line drops nothing more.
     if (c != EOF && answer.length < most)
@@ -250,7 +321,14 @@ bool InputEnded(const Reader &reader)
 
 bool EndedWithTheLineOpen(const Reader &reader)
 {
-    return InputEnded(reader) && !reader.ended_at_ctrl_z;
+    return InputEnded(reader) && !reader.ended_on_enter;
+}
+
+bool TakeUnechoedLineEnd(Reader &reader)
+{
+    const bool unechoed = reader.unechoed_line_end;
+    reader.unechoed_line_end = false;
+    return unechoed;
 }
 
 void DropLine(Reader &reader, Answer &dropped)
@@ -326,7 +404,7 @@ const char *Explain(Refusal refusal)
     case Refusal::None:
         break;
     case Refusal::TooLong:
-        return "is too long; an answer has at most 256 characters";
+        return "is too long; an answer has at most 256 bytes";
     case Refusal::NotWhole:
         return "is not a whole number from 2 to 100";
     case Refusal::TooFew:

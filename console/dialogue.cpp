@@ -71,7 +71,8 @@ Message StartMessage(const Session &session, bool enter_ended_the_line)
     Message message{{}, 0};
     const Screen screen = session.console.screen;
     const bool after_prompt = !session.message_last;
-    if (after_prompt && (screen == Screen::Prompts || (ShowsEcho(screen) && !enter_ended_the_line)))
+    const bool prompts_alone = screen == Screen::Prompts || screen == Screen::PromptsAfterPipe;
+    if (after_prompt && (prompts_alone || (ShowsEcho(screen) && !enter_ended_the_line)))
         Add(message, "\n");
     Add(message, "stats: ");
     return message;
@@ -96,9 +97,27 @@ void AwaitPromptShown(std::FILE *out)
     PauseMilliseconds(5);
 }
 
+// A terminal echoes no line end after a read that Ctrl-D handed over in
+// the middle of a line.  The screen that shows what is typed gets one, as
+// if Enter had been typed, before anything else is written after it: so
+// no prompt or message runs on from the typed text.
+void EndTheTypedLine(Session &session)
+{
+    if (!TakeUnechoedLineEnd(session.reader))
+        return;
+    const Console &console = session.console;
+    if (console.screen == Screen::EchoAfterPipe) {
+        WriteMessage(console.err, "\n", 1);
+    } else if (console.screen == Screen::Echo || console.screen == Screen::Aside) {
+        std::fputc('\n', console.out);
+        std::fflush(console.out);
+    }
+}
+
 void Write(const Session &session, const Message &message)
 {
-    if (session.console.screen == Screen::EchoAfterPipe)
+    const Screen screen = session.console.screen;
+    if (screen == Screen::EchoAfterPipe || screen == Screen::PromptsAfterPipe)
         AwaitPromptShown(session.console.out);
     WriteMessage(session.console.err, message.text, message.length);
 }
@@ -108,11 +127,12 @@ void Write(const Session &session, const Message &message)
 constexpr std::size_t kQuoted = 40;
 
 // The longest message: a line end, "stats: line N: " (N of up to 20
-// digits), a quote at its longest, the longest explanation (under 64),
-// the character named after it (under 48 besides the character),
-// "; dropped: " with another quote, and the line end.
+// digits), "the count ", a quote at its longest, the longest explanation
+// (under 64) and what the count is for (under 48), the character named
+// after it (under 64 besides the character), "; dropped: " with another
+// quote, and the line end.
 constexpr std::size_t kLongestQuote = 2 + kQuoted * kLongestShown + 3;
-static_assert(1 + 7 + 28 + kLongestQuote + 64 + 48 + kLongestShown + 11 + kLongestQuote + 1 <= kLongestMessage,
+static_assert(1 + 7 + 28 + 10 + kLongestQuote + 64 + 48 + 64 + kLongestShown + 11 + kLongestQuote + 1 <= kLongestMessage,
               "a message may not fit its buffer");
 
 // How the answers' bytes code their characters: UTF-16 input reaches
@@ -125,11 +145,13 @@ const Charset &TypedCharset(const Session &session)
     return session.console.text.typed;
 }
 
-void AddShown(Message &message, const Decoded &decoded, char byte, const Charset &shown)
+// Returns whether the character was shown as itself, not escaped.
+bool AddShown(Message &message, const Decoded &decoded, char byte, const Charset &shown, bool follows_shown = false)
 {
     char text[kLongestShown + 1];
-    const std::size_t length = Show(decoded, static_cast<unsigned char>(byte), shown, text);
+    const std::size_t length = Show(decoded, static_cast<unsigned char>(byte), shown, text, follows_shown);
     Add(message, "%.*s", static_cast<int>(length), text);
+    return !IsEscape(text, length);
 }
 
 // The first characters of the answer in single quotes, each as the screen
@@ -141,18 +163,74 @@ void AddQuoted(Message &message, const Answer &answer, const Session &session)
     const Charset &shown = session.console.text.shown;
     const std::size_t length = std::min(answer.length, kMaxAnswer);
     std::size_t at = 0;
+    bool follows_shown = false;  // a combining mark would stand on the quote
     Add(message, "'");
     for (std::size_t quoted = 0; at < length && quoted < kQuoted; ++quoted) {
         const Decoded decoded = DecodeCharacter(answer.text + at, length - at, typed);
-        AddShown(message, decoded, answer.text[at], shown);
+        follows_shown = AddShown(message, decoded, answer.text[at], shown, follows_shown);
         at += decoded.bytes;
     }
     Add(message, at < answer.length ? "...'" : "'");
 }
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whether every comma in the text stands after a digit and before exactly
+// three, as thousands separators do.
+bool CommasGroupThousands(const char *text, std::size_t length)
+{
+    bool any = false;
+    for (std::size_t at = 0; at < length; ++at) {
+        if (text[at] != ',')
+            continue;
+        any = true;
+        std::size_t digits = 0;
+        while (at + 1 + digits < length && IsDigit(text[at + 1 + digits]))
+            ++digits;
+        if (at == 0 || !IsDigit(text[at - 1]) || digits != 3)
+            return false;
+    }
+    return any;
+}
+
+// Names the commas of a refused value where they would make a number: as
+// a decimal point (1,5), as thousands separators (1,234,567), or as
+// either (1,000, which with a point is 1), where the hint covers both.
+void AddWhatCommasMean(Message &message, const Answer &answer)
+{
+    const std::size_t length = std::min(answer.length, kMaxAnswer);
+    const char *comma = static_cast<const char *>(std::memchr(answer.text, ',', length));
+    if (comma == nullptr)
+        return;
+    char read[kMaxAnswer + 1];
+    std::memcpy(read, answer.text, length + 1);
+    read[comma - answer.text] = '.';
+    float value = 0;
+    const bool as_point = ParseValue(read, length, &value) != Refusal::NotNumber;
+    bool as_thousands = false;
+    if (CommasGroupThousands(answer.text, length)) {
+        std::size_t kept = 0;
+        for (std::size_t at = 0; at < length; ++at) {
+            if (answer.text[at] != ',')
+                read[kept++] = answer.text[at];
+        }
+        read[kept] = '\0';
+        as_thousands = ParseValue(read, kept, &value) != Refusal::NotNumber;
+    }
+    if (as_point && as_thousands)
+        Add(message, "; no thousands separators, and the decimal point is '.'");
+    else if (as_point)
+        Add(message, "; the decimal point is '.'");
+    else if (as_thousands)
+        Add(message, "; no thousands separators");
+}
+
 // Names the answer's first character beyond ASCII, which may only look
 // like one that is accepted, and says what to type instead of such a one.
-// Without one, a comma that would make a number as a point is named.
+// Without one, commas that would make a number are named.
 void AddWhatLooksAlike(Message &message, const Answer &answer, Refusal refusal, const Session &session)
 {
     const Charset &typed = TypedCharset(session);
@@ -180,17 +258,8 @@ void AddWhatLooksAlike(Message &message, const Answer &answer, Refusal refusal, 
         }
         at += decoded.bytes;
     }
-    if (refusal != Refusal::NotNumber)
-        return;
-    const char *comma = static_cast<const char *>(std::memchr(answer.text, ',', length));
-    if (comma == nullptr)
-        return;
-    char pointed[kMaxAnswer + 1];
-    std::memcpy(pointed, answer.text, length + 1);
-    pointed[comma - answer.text] = '.';
-    float value = 0;
-    if (ParseValue(pointed, length, &value) != Refusal::NotNumber)
-        Add(message, "; the decimal point is '.'");
+    if (refusal == Refusal::NotNumber)
+        AddWhatCommasMean(message, answer);
 }
 
 void ReportEnd(const Session &session, ReadStatus status)
@@ -215,6 +284,24 @@ void ReportEnd(const Session &session, ReadStatus status)
     Write(session, message);
 }
 
+// Whether the answer, the input's first, looks like the start of UTF-16
+// text read without its byte-order mark: characters up to U+00FF, as
+// numbers are, each a byte and a NUL (little-endian) or a NUL and a byte
+// (big-endian).
+bool LooksLikeUtf16(const Session &session, const Answer &answer)
+{
+    const std::size_t length = std::min(answer.length, kMaxAnswer);
+    if (session.max != 0 || answer.line != 1 || !answer.first_on_line || session.reader.form != Form::Bytes ||
+        length < 2)
+        return false;
+    const std::size_t nul_at = answer.text[0] == '\0' ? 0 : 1;
+    for (std::size_t at = 0; at < length; ++at) {
+        if ((at % 2 == nul_at) != (answer.text[at] == '\0'))
+            return false;
+    }
+    return true;
+}
+
 // Says why the answer is refused.  Returns true if it may be asked again.
 bool Refuse(Session &session, const Answer &answer, Refusal refusal)
 {
@@ -225,16 +312,31 @@ bool Refuse(Session &session, const Answer &answer, Refusal refusal)
     // ended the line.
     Answer dropped;
     dropped.length = 0;
-    if (interactive)
+    if (interactive) {
         DropLine(session.reader, dropped);
+        EndTheTypedLine(session);
+    }
     const bool enter_ended_the_line =
         answer.first_on_line && !session.echoed_ahead && !EndedWithTheLineOpen(session.reader);
     Message message = StartMessage(session, enter_ended_the_line);
     if (!interactive)
         Add(message, "line %ld: ", answer.line);
-    AddQuoted(message, answer, session);
-    Add(message, " %s", Explain(refusal));
-    AddWhatLooksAlike(message, answer, refusal, session);
+    if (LooksLikeUtf16(session, answer)) {
+        Add(message, "the input looks like UTF-16 without its byte-order mark (");
+        AddQuoted(message, answer, session);
+        Add(message, "); stats reads UTF-16 only after the mark");
+    } else {
+        // A count refused is named as one; without the prompt that asks
+        // for it in sight, as when the input is the numbers alone (seq 100
+        // | stats), what the count is for is said too.
+        if (session.max == 0)
+            Add(message, "the count ");
+        AddQuoted(message, answer, session);
+        Add(message, " %s", Explain(refusal));
+        if (session.max == 0 && !interactive && refusal != Refusal::TooLong)
+            Add(message, "; the first answer says how many numbers follow");
+        AddWhatLooksAlike(message, answer, refusal, session);
+    }
     if (interactive) {
         if (dropped.length > 0) {
             Add(message, "; dropped: ");
@@ -255,8 +357,8 @@ bool Ask(Session &session, Answer &answer)
 {
     const Console &console = session.console;
     for (;;) {
-        // Ctrl-D in the middle of a typed line ends the input right after
-        // the answer there: no prompt, since nobody can answer it.
+        // A Ctrl-Z right after an answer typed at a console ends the
+        // input there: no prompt, since nobody can answer it.
         if (console.interactive && InputEnded(session.reader)) {
             ReportEnd(session, ReadStatus::End);
             return false;
@@ -275,6 +377,7 @@ bool Ask(Session &session, Answer &answer)
         session.echoed_ahead =
             (ShowsEcho(console.screen) || console.screen == Screen::Aside) && EchoedAhead(console.in);
         const ReadStatus status = ReadAnswer(session.reader, answer);
+        EndTheTypedLine(session);
         if (status == ReadStatus::Answer)
             return true;
         if (status != ReadStatus::Blank) {
@@ -327,6 +430,10 @@ Screen WhereMessagesShow(const StandardStreams &streams)
     // right before what err writes next.
     if (streams.out_is_err)
         return Screen::Prompts;
+    // stats <data | tee log: the program at the other end may or may not
+    // show the prompts on err's screen; taken to, as with typed input.
+    if (streams.err_on_screen && streams.out_to_pipe)
+        return Screen::PromptsAfterPipe;
     // stats 2>log: the prompts show where the answers are typed all the same.
     if (streams.typed && (streams.out_on_screen || streams.out_to_pipe))
         return Screen::Aside;

@@ -19,6 +19,8 @@ enum class Screen {
               // that ends an answer typed after its prompt ends the line
     EchoAfterPipe,  // the same, with the prompts reaching it through a
                     // pipe (stats | tee log)
+    PromptsAfterPipe,  // the prompts alone, through a pipe to a program
+                       // taken to show them (stats <data | tee log)
 };
 
 // Where the platform says the streams go decides what stands before a

@@ -1,7 +1,8 @@
 // What the platform says about the standard streams: who is at the other
-// end of each, and what is waiting in them.  One small unit per platform,
-// platform_posix.cpp and platform_windows.cpp; the dialogue above it uses
-// plain standard C streams and includes no system header.
+// end of each, what is waiting in them, and how the input is read.  One
+// small unit per platform, platform_posix.cpp, platform_windows.cpp and
+// platform_dos.cpp; the dialogue above it uses plain standard C streams
+// and includes no system header.
 #ifndef STATS_PLATFORM_H
 #define STATS_PLATFORM_H
 
@@ -45,11 +46,12 @@ void WriteMessage(std::FILE *err, const char *text, std::size_t length);
 constexpr std::size_t kLongestMessage = 2048;
 
 // How text is coded where it is typed and where messages show it.
-//   POSIX: both UTF-8 when the locale's codeset is, ASCII otherwise.
-//   Windows: at a console, typed text in its input code page, and any
-//   character shown (UTF-8, which WriteMessage writes as UTF-16); stdin
-//   from a file or a pipe UTF-8 where valid, stderr to one ASCII, since
-//   no coding is known there.
+//   POSIX: both UTF-8 when the locale's codeset is; under C or POSIX, or
+//   none, typed text UTF-8 where valid and shown ASCII; ASCII otherwise.
+//   Windows: at a console, typed text in UTF-8, as ReadInput gives it,
+//   and any character shown (UTF-8, which WriteMessage writes as UTF-16);
+//   stdin from a file or a pipe UTF-8 where valid, stderr to one ASCII,
+//   since no coding is known there.
 //   DOS: both ShownBytes, whatever code page the console has.
 struct TextCoding {
     Charset typed;     // how stdin's bytes code characters
@@ -60,6 +62,22 @@ struct TextCoding {
 
 // Asked once, at the start, of what PrepareStandardStreams found.
 TextCoding DescribeText(const StandardStreams &streams);
+
+// What one read of the input gave.
+struct InputRead {
+    std::size_t length;  // bytes given: 0 at the end of the input
+    bool failed;         // the read failed, after those bytes (errno says why)
+    bool handed_over;    // a terminal's read that ended without a line end:
+                         // Ctrl-D in the middle of a line hands over what
+                         // was typed, and the terminal echoes no line end
+};
+
+// Reads `in` once, at most `room` bytes (at least 4), as the system gives
+// them: at a terminal or console a line at a time, at a pipe what it
+// holds, from a file a block.  At a Windows console it reads the
+// characters typed, whatever the code page, and gives them in UTF-8.  A
+// stream with no descriptor (fmemopen) gives what the C library reads.
+InputRead ReadInput(std::FILE *in, unsigned char *buffer, std::size_t room);
 
 // Whether the stream is a terminal or console: a person's keyboard and
 // screen, not a file, a pipe or another device.

@@ -1,6 +1,7 @@
 #include "platform.h"
 
 #include <dos.h>
+#include <errno.h>
 
 // The console is a character device (bit 7 of its device information)
 // that is the standard input or output device (bit 0 or 1).  NUL is a
@@ -38,6 +39,26 @@ TextCoding DescribeText(const StandardStreams & /*streams*/)
     Charset charset;
     charset.coding = Coding::ShownBytes;
     return TextCoding{charset, charset, true};
+}
+
+// Straight into the reader's buffer with int 21h AH=3Fh, as the C
+// library would, without its buffer between.  The console gives a line
+// at a time, its CR LF included.  NUL reads as empty: on MS-DOS it gives
+// no bytes, but DOSBox's gives zeros without end.
+InputRead ReadInput(std::FILE *in, unsigned char *buffer, std::size_t room)
+{
+    const auto handle = static_cast<uint16_t>(fileno(in));
+    uint16_t info = 0;
+    if (DosDeviceInfo(handle, &info) == 0 && (info & 0x84) == 0x84)
+        return InputRead{0, false, false};
+    uint16_t got = 0;
+    const uint16_t error = DosRead(handle, buffer, static_cast<uint16_t>(room), &got);
+    if (error != 0) {
+        errno = error == 5 ? EACCES : error == 6 ? EBADF : EIO;
+        return InputRead{0, true, false};
+    }
+    DosActOnCtrlC(info, buffer, got);
+    return InputRead{got, false, false};
 }
 
 void WriteMessage(std::FILE *err, const char *text, std::size_t length)

@@ -1,6 +1,7 @@
 #include "platform.h"
 #include "text.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <initializer_list>
 
@@ -9,6 +10,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 // An inode number is unique on its own device only.
@@ -40,15 +42,37 @@ StandardStreams PrepareStandardStreams()
 // whether the codeset is UTF-8.
 TextCoding DescribeText(const StandardStreams & /*streams*/)
 {
-    Charset charset;
     for (const char *name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
         const char *locale = std::getenv(name);
-        if (locale != nullptr && *locale != '\0') {
-            charset.coding = CodesetIsUtf8(locale) ? Coding::Utf8 : Coding::Ascii;
-            break;
-        }
+        if (locale != nullptr && *locale != '\0')
+            return CodingOfLocale(locale);
     }
-    return TextCoding{charset, charset, false};
+    return CodingOfLocale(nullptr);
+}
+
+// One read(2), not the C library's: it tells where a read from a
+// terminal ended, and is not locked for each byte.  A terminal in its
+// usual (canonical) mode returns a line with its line end, or what was
+// typed before Ctrl-D without one; in raw mode (stty -icanon) a read
+// returns whatever has been typed, and ends nothing.
+InputRead ReadInput(std::FILE *in, unsigned char *buffer, std::size_t room)
+{
+    const int descriptor = fileno(in);
+    if (descriptor < 0) {
+        const std::size_t got = std::fread(buffer, 1, room, in);
+        return InputRead{got, std::ferror(in) != 0, false};
+    }
+    ssize_t got = 0;
+    do
+        got = read(descriptor, buffer, room);
+    while (got < 0 && errno == EINTR);
+    if (got < 0)
+        return InputRead{0, true, false};
+    const auto length = static_cast<std::size_t>(got);
+    termios terminal{};
+    const bool handed_over = length > 0 && buffer[length - 1] != '\n' && tcgetattr(descriptor, &terminal) == 0 &&
+                             (terminal.c_lflag & ICANON) != 0;
+    return InputRead{length, false, handed_over};
 }
 
 void WriteMessage(std::FILE *err, const char *text, std::size_t length)
@@ -57,9 +81,9 @@ void WriteMessage(std::FILE *err, const char *text, std::size_t length)
     std::fflush(err);
 }
 
-// At a terminal each read takes at most one line, so the stream's own
-// buffer holds only the rest of the line being read; what the terminal
-// holds beyond it is what poll sees.
+// A terminal gives a read at most one line, so the reader's buffer holds
+// only the rest of the line being read; what the terminal holds beyond it
+// is what poll sees.
 bool EchoedAhead(std::FILE *in)
 {
     pollfd ready{fileno(in), POLLIN, 0};

@@ -1,6 +1,10 @@
 #include "platform.h"
 
 #include "file_identity.h"
+#include "text.h"
+
+#include <algorithm>
+#include <cerrno>
 
 #include <fcntl.h>
 #include <io.h>
@@ -32,24 +36,20 @@ bool SameFile(HANDLE a, HANDLE b)  // NOLINT(bugprone-easily-swappable-parameter
     return compare != nullptr && compare(a, b) != 0;
 }
 
-// The characters of a console code page: UTF-8, or one byte each where
-// the code page codes a character in one byte (a lead byte of a double-
-// byte code page codes none alone, and is escaped).
-Charset CodePageCharset(UINT code_page)
+// UTF-16 from the console in UTF-8, as text.cpp encodes it; a surrogate
+// left unpaired is encoded as it is, which the reader's decoding then
+// takes for bytes that code no character.
+std::size_t ToUtf8(const wchar_t *wide, std::size_t count, unsigned char *out)
 {
-    Charset charset;
-    if (code_page == CP_UTF8) {
-        charset.coding = Coding::Utf8;
-        return charset;
+    std::size_t length = 0;
+    for (std::size_t at = 0; at < count; ++at) {
+        auto character = static_cast<char32_t>(wide[at]);
+        if (character >= 0xd800 && character < 0xdc00 && at + 1 < count && wide[at + 1] >= 0xdc00 &&
+            wide[at + 1] <= 0xdfff)
+            character = 0x10000 + ((character - 0xd800) << 10 | static_cast<char32_t>(wide[++at] - 0xdc00));
+        length += EncodeUtf8(character, reinterpret_cast<char *>(out + length));
     }
-    charset.coding = Coding::CodePage;
-    for (int byte = 0x80; byte <= 0xff; ++byte) {
-        const char coded = static_cast<char>(byte);
-        wchar_t character = 0;
-        if (MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, &coded, 1, &character, 1) == 1)
-            charset.upper[byte - 0x80] = static_cast<char16_t>(character);
-    }
-    return charset;
+    return length;
 }
 
 }  // namespace
@@ -98,21 +98,59 @@ StandardStreams PrepareStandardStreams()
     return StandardStreams{typed, out_on_screen, err_on_screen, GetFileType(out) == FILE_TYPE_PIPE, out_is_err};
 }
 
-// What is typed at a console comes in its input code page.  A message
-// there is written as UTF-16, so it shows any character the console has
-// a glyph for.  Elsewhere no coding is known: input is taken as UTF-8
-// where it is valid UTF-8, and a message in a file or a pipe keeps to
-// ASCII.
+// What is typed at a console is read as UTF-16 and given in UTF-8.  A
+// message there is written as UTF-16, so it shows any character the
+// console has a glyph for.  Elsewhere no coding is known: input is taken
+// as UTF-8 where it is valid UTF-8, and a message in a file or a pipe
+// keeps to ASCII.
 TextCoding DescribeText(const StandardStreams &streams)
 {
     TextCoding coding{{}, {}, true};
-    if (streams.typed)
-        coding.typed = CodePageCharset(GetConsoleCP());
-    else
-        coding.typed.coding = Coding::Utf8;
+    coding.typed.coding = Coding::Utf8;
     if (streams.err_on_screen)
         coding.shown.coding = Coding::Utf8;
     return coding;
+}
+
+// A console is read with ReadConsoleW, as the characters typed: ReadFile
+// would give them in the console's input code page, which has turned
+// what it lacks into look-alikes (U+2212 into '-') or '?'.  A line is
+// echoed, edited and ended (Ctrl-Z, then Enter) as ReadFile's is.  Any
+// other handle is read as the C library reads it, in binary mode.
+InputRead ReadInput(std::FILE *in, unsigned char *buffer, std::size_t room)
+{
+    const HANDLE handle = HandleOf(in);
+    DWORD mode = 0;
+    if (GetConsoleMode(handle, &mode) == 0) {
+        const int got = _read(_fileno(in), buffer, static_cast<unsigned>(room));
+        return got < 0 ? InputRead{0, true, false} : InputRead{static_cast<std::size_t>(got), false, false};
+    }
+    // A UTF-16 unit takes at most 3 bytes of UTF-8, a pair of them 4.  The
+    // first half of a pair that a full read cuts off waits for the next.
+    static wchar_t cut_pair = 0;
+    wchar_t wide[2048];
+    const std::size_t most = std::min(room / 3, sizeof wide / sizeof *wide);
+    std::size_t count = 0;
+    if (cut_pair != 0) {
+        wide[count++] = cut_pair;
+        cut_pair = 0;
+    }
+    DWORD got = 0;
+    // Ctrl-C ends a read with nothing in it; the console's handler then
+    // ends the process.  No other read at a console comes back empty: a
+    // line holds at least its line end.
+    for (;;) {
+        if (ReadConsoleW(handle, wide + count, static_cast<DWORD>(most - count), &got, nullptr) == 0) {
+            errno = EIO;
+            return InputRead{0, true, false};
+        }
+        if (got > 0 || GetLastError() != ERROR_OPERATION_ABORTED)
+            break;
+    }
+    count += got;
+    if (count == most && count > 1 && wide[count - 1] >= 0xd800 && wide[count - 1] < 0xdc00)
+        cut_pair = wide[--count];
+    return InputRead{ToUtf8(wide, count, buffer), false, false};
 }
 
 void WriteMessage(std::FILE *err, const char *text, std::size_t length)

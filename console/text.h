@@ -32,24 +32,50 @@ std::size_t EncodeUtf8(char32_t character, char *out);
 // message shows, and is written escaped whatever the screen shows.
 bool AlwaysEscaped(char32_t character);
 
+// Whether a character is a Default_Ignorable_Code_Point: one that a screen
+// shows as nothing, or as a blank like a space (the Hangul fillers), such as
+// the variation selectors and the code points kept for format characters
+// to come.  Escaped whatever the screen shows, like those above.
+bool Invisible(char32_t character);
+
+// Whether a character is a combining mark (Mn, Me), which a screen puts
+// on the character before it: first inside a quote it would stand on the
+// quote, after an escape on its last digit, so there it is escaped.
+bool Combining(char32_t character);
+
 // The longest form Show writes: \U0010ffff.
 constexpr std::size_t kLongestShown = 10;
 
 // Writes the character into `out` as the screen shows it, in the coding
 // of `shown`, or escaped: \uXXXX, \U00XXXXXX above U+FFFF, and \xNN for
 // `byte` when it codes no character, unless the screen shows that byte as
-// it is (ShownBytes).  Returns how many bytes it wrote.
-std::size_t Show(const Decoded &decoded, unsigned char byte, const Charset &shown, char *out);
+// it is (ShownBytes).  A combining mark is shown only when `follows_shown`
+// says that the character before it was shown as itself.  Returns how many
+// bytes it wrote.
+std::size_t Show(const Decoded &decoded, unsigned char byte, const Charset &shown, char *out,
+                 bool follows_shown = false);
+
+// Whether what Show wrote is an escape, not the character itself.
+bool IsEscape(const char *shown, std::size_t length);
 
 // What to type instead of a character that looks like one an answer may
 // hold: "-" for a minus sign or a dash, the ASCII digit or sign for a
-// full-width one, "." for the Arabic decimal separator; "" for a space
-// that does not break, which is left out.  nullptr for any other.
+// full-width or an Arabic-Indic one, "." for the Arabic decimal separator;
+// "" for a space that does not break or a mark of writing direction, which
+// is left out.  nullptr for any other.
 const char *InsteadOf(char32_t character);
 
 // Whether a locale name (as LC_ALL, LC_CTYPE or LANG hold it) has UTF-8
 // for its codeset: "language_territory.codeset@modifier", the codeset
 // "UTF-8" or "utf8" in any case, or that codeset's name alone.
 bool CodesetIsUtf8(const char *locale);
+
+// How text is coded under a POSIX locale: its name, or nullptr when none
+// is set.  With UTF-8 for its codeset, UTF-8 both ways.  Under C or POSIX,
+// or none, input that is valid UTF-8 is read as such, since terminals send
+// it whatever the locale says, and messages keep to ASCII.  Under any
+// other codeset, 8-bit ones whose bytes mean other characters, ASCII both
+// ways.
+TextCoding CodingOfLocale(const char *locale);
 
 #endif

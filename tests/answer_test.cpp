@@ -6,6 +6,11 @@
 
 #include <string>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 struct CountCase {
@@ -214,13 +219,15 @@ TEST_F(ReaderTest, EmptyLinesAreRepliesOnlyWhenAskedFor)
     EXPECT_EQ(Next(), "6");
 }
 
-TEST_F(ReaderTest, ByteOrderMarkAfterAnEmptyLineIsKept)
+TEST_F(ReaderTest, TypedInputHasNoByteOrderMark)
 {
-    // An empty line is a reply of its own, so the next read starts right
-    // at these bytes; they are not the input's first, so they stay.
-    Feed("\n\xef\xbb\xbf" "2", true);
-    EXPECT_EQ(ReadAnswer(reader, answer), ReadStatus::Blank);
-    EXPECT_EQ(Next(), "\xef\xbb\xbf" "2");
+    // A terminal never sends UTF-16, and FF FE typed on a Latin-1 one is
+    // "ÿþ": the bytes are an answer like any other, as is EF BB BF.
+    for (const std::string mark : {"\xff\xfe", "\xfe\xff", "\xef\xbb\xbf"}) {
+        Feed(mark + "2\n3\n", true);
+        EXPECT_EQ(Next(), mark + "2") << testing::PrintToString(mark);
+        EXPECT_EQ(Next(), "3") << testing::PrintToString(mark);
+    }
 }
 
 TEST_F(ReaderTest, SkipsAByteOrderMarkOnlyAtTheStart)
@@ -266,13 +273,26 @@ TEST_F(ReaderTest, LongAnswerIsCountedNotHeld)
 
 TEST_F(ReaderTest, FromAFileStopsOnceAnAnswerIsTooLong)
 {
-    // A long answer ends the run here, so nothing after it is needed: the
-    // reader takes no more than one character beyond the longest answer,
-    // however long the answer goes on.
-    Feed(std::string(5000, '7') + " 1", false);
+    // A long answer ends the run here, so nothing after it is needed: once
+    // the reader has one character beyond the longest answer, it reads no
+    // more, however long the answer goes on.  From a pipe that holds no
+    // more yet and would make a read wait, a read fails at once instead.
+#ifdef _WIN32
+    GTEST_SKIP() << "needs a pipe that fails a read rather than wait";
+#else
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    ASSERT_EQ(fcntl(ends[0], F_SETFL, O_NONBLOCK), 0);
+    const std::string long_answer(kMaxAnswer + 1, '7');
+    ASSERT_EQ(write(ends[1], long_answer.data(), long_answer.size()), static_cast<ssize_t>(long_answer.size()));
+    TearDown();
+    in = fdopen(ends[0], "r");
+    ASSERT_NE(in, nullptr);
+    reader = StartReading(in, false);
     EXPECT_EQ(Next(), std::string(kMaxAnswer, '7'));
     EXPECT_EQ(answer.length, kMaxAnswer + 1);
-    EXPECT_EQ(std::ftell(in), static_cast<long>(kMaxAnswer + 1));
+    close(ends[1]);
+#endif
 }
 
 TEST_F(ReaderTest, CountsEachKindOfLineEndOnce)

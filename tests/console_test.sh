@@ -305,19 +305,31 @@ Population Standard Deviation: 242146144.000000" ]] || fail "the report is not w
     one_write "Numbers:" "242146144.000000"
     ;;
 characters)
-    # Typed in the console's input code page, shown as the characters
-    # typed, and named.
+    # Read as the characters typed, whatever the console's code page,
+    # shown as they are, and named: a minus sign (U+2212) is no '-', and a
+    # narrow no-break space (U+202F), which code page 437 lacks, is no '?'.
     await_prompt 'Total Number of Elements:'
     type_lines 2
     await_prompt 'Enter [1] Number:'
     type_lines '½ é'
     await 'dropped'
     await_prompt 'Enter [1] Number:'
+    type_lines '−3'
+    await "U+2212"
+    await_prompt 'Enter [1] Number:'
+    nnbsp=$(printf '\342\200\257')
+    type_lines "1${nnbsp}000"
+    await "U+202F"
+    await_prompt 'Enter [1] Number:'
     type_lines 1 2
     finish
     expect "Total Number of Elements: 2
 Enter [1] Number: ½ é
 stats: '½' is not a number such as 2.5, -3 or 1e6; '½' is U+00BD; dropped: 'é'
+Enter [1] Number: −3
+stats: '−3' is not a number such as 2.5, -3 or 1e6; '−' is U+2212, type '-'
+Enter [1] Number: 1${nnbsp}000
+stats: '1${nnbsp}000' is not a number such as 2.5, -3 or 1e6; '$nnbsp' is U+202F, type the number without it
 Enter [1] Number: 1
 Enter [2] Number: 2
 

@@ -84,7 +84,7 @@ ssize_t ReadThenFail(void *cookie, char *data, std::size_t size)
 
 // The dialogue with `in` as input; out kept whole, err write by write.
 Outcome Converse(std::FILE *in, bool interactive, Screen screen, Recorder out_recorder = {},
-                 const Charset &typed = {}, const Charset &shown = {})
+                 const Charset &typed = {}, const Charset &shown = {}, bool ctrl_z_ends = false)
 {
     Recorder err_recorder;
     std::FILE *out = Recording(out_recorder);
@@ -92,7 +92,8 @@ Outcome Converse(std::FILE *in, bool interactive, Screen screen, Recorder out_re
     EXPECT_NE(in, nullptr);
     EXPECT_NE(out, nullptr);
     EXPECT_NE(err, nullptr);
-    Outcome run{RunDialogue(Console{in, out, err, interactive, screen, TextCoding{typed, shown, false}}), {}, {}, {}};
+    Outcome run{RunDialogue(Console{in, out, err, interactive, screen, TextCoding{typed, shown, ctrl_z_ends}}), {}, {},
+                {}};
     std::fclose(in);
     std::fclose(out);
     std::fclose(err);
@@ -104,13 +105,13 @@ Outcome Converse(std::FILE *in, bool interactive, Screen screen, Recorder out_re
 }
 
 Outcome Converse(const std::string &input, bool interactive, Screen screen, const Charset &typed = {},
-                 const Charset &shown = {})
+                 const Charset &shown = {}, bool ctrl_z_ends = false)
 {
     // fmemopen reads a copy that lives as long as the stream.  It has no
     // descriptor, so nothing in it counts as echoed ahead at a terminal.
     static std::string held;
     held = input;
-    return Converse(fmemopen(&held[0], held.size(), "r"), interactive, screen, {}, typed, shown);
+    return Converse(fmemopen(&held[0], held.size(), "r"), interactive, screen, {}, typed, shown, ctrl_z_ends);
 }
 
 #else
@@ -129,14 +130,15 @@ Writes Messages(const std::string &err)
 }
 
 Outcome Converse(const std::string &input, bool interactive, Screen screen, const Charset &typed = {},
-                 const Charset &shown = {})
+                 const Charset &shown = {}, bool ctrl_z_ends = false)
 {
     std::FILE *in = InputFile(input);
     std::FILE *out = TemporaryStream();
     std::FILE *err = TemporaryStream();
     EXPECT_NE(out, nullptr);
     EXPECT_NE(err, nullptr);
-    Outcome run{RunDialogue(Console{in, out, err, interactive, screen, TextCoding{typed, shown, false}}), {}, {}, {}};
+    Outcome run{RunDialogue(Console{in, out, err, interactive, screen, TextCoding{typed, shown, ctrl_z_ends}}), {}, {},
+                {}};
     std::fclose(in);
     run.out = Slurp(out);
     run.err = Messages(Slurp(err));
@@ -186,9 +188,9 @@ TEST(Messages, AtATerminalFitInEightyColumns)
         std::string input;
         std::string message;
     } cases[] = {
-        {"1234567.89\n", "stats: '1234567.89' is not a whole number from 2 to 100\n"},
-        {"-123456789\n", "stats: '-123456789' is too small; at least 2 numbers are needed\n"},
-        {"1234567890\n", "stats: '1234567890' is too large; at most 100 numbers\n"},
+        {"1234567.89\n", "stats: the count '1234567.89' is not a whole number from 2 to 100\n"},
+        {"-123456789\n", "stats: the count '-123456789' is too small; at least 2 numbers are needed\n"},
+        {"1234567890\n", "stats: the count '1234567890' is too large; at most 100 numbers\n"},
         {"2\nabcdefghij\n", "stats: 'abcdefghij' is not a number such as 2.5, -3 or 1e6\n"},
         {"2\n1234567e10\n", "stats: '1234567e10' is outside the range -1000000000 to 1000000000\n"},
     };
@@ -197,6 +199,44 @@ TEST(Messages, AtATerminalFitInEightyColumns)
         ASSERT_FALSE(run.err.empty()) << c.input;
         EXPECT_EQ(run.err[0], c.message);
         EXPECT_LE(run.err[0].size(), 80u + 1) << run.err[0];
+    }
+}
+
+// A comma is named where a point would make a number of the answer, or
+// where the commas stand between thousands; 1,000 could be either.
+TEST(Messages, CommasNamedAsTheyMayBeMeant)
+{
+    const std::string kPoint = "; the decimal point is '.'";
+    const std::string kThousands = "; no thousands separators";
+    const std::string kEither = "; no thousands separators, and the decimal point is '.'";
+    const struct {
+        std::string value;
+        std::string hint;
+    } cases[] = {
+        {"1,5", kPoint},
+        {"-12,25e3", kPoint},
+        {"12,34", kPoint},
+        {"1,0000", kPoint},
+        {",000", kPoint},
+        {"1,000", kEither},
+        {"-999,999", kEither},
+        {"1,234,567", kThousands},
+        {"1,234.5", kThousands},
+        // Named as a number would be, whether in range or not.
+        {"1,000,000,000", kThousands},
+        {"1,000,000,001", kThousands},
+        {"1,5,0", ""},
+        {"1,2345,678", ""},
+        {"1,,000", ""},
+        {"1,000,", ""},
+        {"1,000x", ""},
+        {"a,000", ""},
+    };
+    for (const auto &c : cases) {
+        const Outcome run = Converse("2\n" + c.value + "\n", false, Screen::Apart);
+        EXPECT_EQ(run.err, (Writes{"stats: line 2: '" + c.value + "' is not a number such as 2.5, -3 or 1e6" + c.hint +
+                                   "\n"}))
+            << c.value;
     }
 }
 
@@ -260,37 +300,56 @@ TEST(Messages, AtATerminalNameWhatWasDropped)
     }
 }
 
-// Input that ends inside a line (Ctrl-D twice at a terminal) leaves nobody
-// to answer a prompt: none is printed, and a message after a refusal
-// follows it on the next line.
+// Input that ends inside a typed line leaves nobody to answer a prompt:
+// none is printed, and a message after a refusal follows it on the next
+// line.  At a console the end is a Ctrl-Z, which comes with the Enter
+// typed after it: that Enter ends the line of the prompt the line was
+// typed at, but a prompt shown for an answer typed ahead on it stands
+// open after the line's echo.  A terminal never ends its input inside a
+// line (Ctrl-D there hands over what was typed).
 TEST(Messages, InputEndedInsideALineAsksNothingMore)
 {
     const std::string count = "Total Number of Elements: ";
     const struct {
         std::string input;
+        bool ctrl_z_ends;
         Screen screen;
         std::string out;
         Writes err;
     } cases[] = {
-        {"3", Screen::Echo, count, {"\nstats: input ended after 0 of 3 numbers\n"}},
-        {"3\n1 2", Screen::Echo, count + "Enter [1] Number: Enter [2] Number: ",
+        {"3", false, Screen::Echo, count, {"\nstats: input ended after 0 of 3 numbers\n"}},
+        {"3\n1 2", false, Screen::Echo, count + "Enter [1] Number: Enter [2] Number: ",
          {"\nstats: input ended after 2 of 3 numbers\n"}},
         // Neither Enter nor a prompt stands before a message here.
-        {"x", Screen::Echo, count,
-         {"\nstats: 'x' is not a whole number from 2 to 100\n", "stats: input ended before the count of numbers\n"}},
-        {"x 4", Screen::Echo, count,
-         {"\nstats: 'x' is not a whole number from 2 to 100; dropped: '4'\n",
+        {"x", false, Screen::Echo, count,
+         {"\nstats: the count 'x' is not a whole number from 2 to 100\n", "stats: input ended before the count of numbers\n"}},
+        {"x 4", false, Screen::Echo, count,
+         {"\nstats: the count 'x' is not a whole number from 2 to 100; dropped: '4'\n",
           "stats: input ended before the count of numbers\n"}},
-        {"x", Screen::Prompts, count,
-         {"\nstats: 'x' is not a whole number from 2 to 100\n", "stats: input ended before the count of numbers\n"}},
-        {"x", Screen::Aside, count,
-         {"stats: 'x' is not a whole number from 2 to 100\n", "stats: input ended before the count of numbers\n"}},
+        {"x", false, Screen::Prompts, count,
+         {"\nstats: the count 'x' is not a whole number from 2 to 100\n", "stats: input ended before the count of numbers\n"}},
+        {"x", false, Screen::Aside, count,
+         {"stats: the count 'x' is not a whole number from 2 to 100\n", "stats: input ended before the count of numbers\n"}},
+        // Ctrl-Z, then Enter, at a console.
+        {"3\x1a\r\n", true, Screen::Echo, count, {"stats: input ended after 0 of 3 numbers\n"}},
+        {"2 1\x1a\r\n", true, Screen::Echo, count + "Enter [1] Number: ",
+         {"\nstats: input ended after 1 of 2 numbers\n"}},
+        {"3\r\n1 2\x1a\r\n", true, Screen::Echo, count + "Enter [1] Number: Enter [2] Number: ",
+         {"\nstats: input ended after 2 of 3 numbers\n"}},
+        {"2\r\n5 \x1a\r\n", true, Screen::Echo, count + "Enter [1] Number: Enter [2] Number: ",
+         {"\nstats: input ended after 1 of 2 numbers\n"}},
+        {"2\r\n5\r\n\x1a\r\n", true, Screen::Echo, count + "Enter [1] Number: Enter [2] Number: ",
+         {"stats: input ended after 1 of 2 numbers\n"}},
+        {"x\x1a\r\n", true, Screen::Echo, count,
+         {"stats: the count 'x' is not a whole number from 2 to 100\n", "stats: input ended before the count of numbers\n"}},
+        {"2 x\x1a\r\n", true, Screen::Echo, count + "Enter [1] Number: ",
+         {"\nstats: 'x' is not a number such as 2.5, -3 or 1e6\n", "stats: input ended after 0 of 2 numbers\n"}},
     };
     for (const auto &c : cases) {
-        const Outcome run = Converse(c.input, true, c.screen);
-        EXPECT_EQ(run.status, 1) << c.input;
-        EXPECT_EQ(run.out, c.out) << c.input;
-        EXPECT_EQ(run.err, c.err) << c.input;
+        const Outcome run = Converse(c.input, true, c.screen, {}, {}, c.ctrl_z_ends);
+        EXPECT_EQ(run.status, 1) << testing::PrintToString(c.input);
+        EXPECT_EQ(run.out, c.out) << testing::PrintToString(c.input);
+        EXPECT_EQ(run.err, c.err) << testing::PrintToString(c.input);
     }
 }
 
@@ -339,7 +398,7 @@ TEST(Messages, LongestIsWrittenWholeAndEndsItsLine)
     utf8.coding = Coding::Utf8;
     const Outcome run = Converse(emoji + " " + emoji + "\n2\n1\n2\n", true, Screen::Prompts, utf8, Charset{});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, (Writes{"\nstats: '" + quoted + "...' is not a whole number from 2 to 100; '\\U0001f600' is U+1F600"
+    EXPECT_EQ(run.err, (Writes{"\nstats: the count '" + quoted + "...' is not a whole number from 2 to 100; '\\U0001f600' is U+1F600"
                                "; dropped: '" + quoted + "...'\n"}));
     EXPECT_EQ(run.out.compare(0, 52, "Total Number of Elements: Total Number of Elements: "), 0) << run.out;
 }
@@ -415,8 +474,9 @@ TEST(WhereMessagesShow, FollowsWhatTheStreamsAre)
         {{true, false, true, true, false}, Screen::EchoAfterPipe},
         // stats >report: the echo and the messages, but no prompt.
         {{true, false, true, false, false}, Screen::Apart},
-        // stats <data | cat, and stats <data at a console.
-        {{false, false, true, true, false}, Screen::Apart},
+        // stats <data | tee log, with the prompts taken to be shown; and
+        // stats <data at a console.
+        {{false, false, true, true, false}, Screen::PromptsAfterPipe},
         {{false, true, true, false, true}, Screen::Prompts},
         // 2>log at a console, with out there or through a pipe; and
         // >report 2>log.

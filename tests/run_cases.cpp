@@ -48,20 +48,23 @@ const std::vector<Case> &RunCases()
         "\nPopulation Variance: 2.000000"
         "\nSample Stdandrd Deviation: 1.581139"
         "\nPopulation Standard Deviation: 1.414214";
-    const std::string kNotWhole = "is not a whole number from 2 to 100\n";
+    // From a file, with no prompt for it in sight, a refused count says
+    // what it is for.
+    const std::string kForCount = "; the first answer says how many numbers follow\n";
+    const std::string kNotWhole = "is not a whole number from 2 to 100" + kForCount;
+    const std::string kTooFew = "is too small; at least 2 numbers are needed" + kForCount;
+    const std::string kTooMany = "is too large; at most 100 numbers" + kForCount;
     const std::string kNotNumber = kNotANumber;
     const std::string kOutOfRange = "is outside the range -1000000000 to 1000000000\n";
-    // Under LC_ALL=C its bytes; Windows reads a file as UTF-8, and escapes
-    // each character beyond ASCII in a message to a file; DOS shows each
-    // byte as a character of its code page.
-#if defined(_WIN32)
-    const std::string kByteOrderMarkLater = "stats: line 2: '\\ufeff1' is not a number such as 2.5, -3 or 1e6; '\\ufeff' is "
-                                            "U+FEFF, type the number without it\n";
-#elif defined(STATS_DOS_TABLE)
+    // Under LC_ALL=C, as Windows reads a file, valid UTF-8 is read as
+    // such, and each character beyond ASCII in the message escaped; DOS
+    // shows each byte as a character of its code page.
+#if defined(STATS_DOS_TABLE)
     const std::string kByteOrderMarkLater =
         "stats: line 2: '\xef\xbb\xbf" "1' " + kNotNumber.substr(0, kNotNumber.size() - 1) + "; byte EFh\n";
 #else
-    const std::string kByteOrderMarkLater = "stats: line 2: '\\xef\\xbb\\xbf1' " + kNotNumber;
+    const std::string kByteOrderMarkLater = "stats: line 2: '\\ufeff1' is not a number such as 2.5, -3 or 1e6; '\\ufeff' is "
+                                            "U+FEFF, type the number without it\n";
 #endif
 
     static const std::vector<Case> cases{
@@ -147,19 +150,26 @@ const std::vector<Case> &RunCases()
              "", 0},
 
         Case{"CountTooSmall", "1\n5\n", Prompts(0),
-             "stats: line 1: '1' is too small; at least 2 numbers are needed\n", 1},
+             "stats: line 1: the count '1' " + kTooFew, 1},
         Case{"CountNegative", "-3\n", Prompts(0),
-             "stats: line 1: '-3' is too small; at least 2 numbers are needed\n", 1},
-        Case{"CountTooLarge", "101\n", Prompts(0), "stats: line 1: '101' is too large; at most 100 numbers\n", 1},
+             "stats: line 1: the count '-3' " + kTooFew, 1},
+        Case{"CountTooLarge", "101\n", Prompts(0), "stats: line 1: the count '101' " + kTooMany, 1},
         Case{"CountWouldWrap", "65538\n1\n2\n", Prompts(0),
-             "stats: line 1: '65538' is too large; at most 100 numbers\n", 1},
-        Case{"CountWithPoint", "5.0\n", Prompts(0), "stats: line 1: '5.0' " + kNotWhole, 1},
-        Case{"CountWithLetter", "\n\n5x\n", Prompts(0), "stats: line 3: '5x' " + kNotWhole, 1},
-        Case{"CountInHex", "0x5\n", Prompts(0), "stats: line 1: '0x5' " + kNotWhole, 1},
+             "stats: line 1: the count '65538' " + kTooMany, 1},
+        Case{"CountWithPoint", "5.0\n", Prompts(0), "stats: line 1: the count '5.0' " + kNotWhole, 1},
+        Case{"CountWithLetter", "\n\n5x\n", Prompts(0), "stats: line 3: the count '5x' " + kNotWhole, 1},
+        Case{"CountInHex", "0x5\n", Prompts(0), "stats: line 1: the count '0x5' " + kNotWhole, 1},
         Case{"ValueWithComma", "3\n1\n1,5\n2\n", Prompts(2),
              "stats: line 3: '1,5' is not a number such as 2.5, -3 or 1e6; the decimal point is '.'\n", 1},
-        // A comma that a point would not mend is not named.
-        Case{"ValueWithCommas", "2\n1,234,567\n", Prompts(1), "stats: line 2: '1,234,567' " + kNotNumber, 1},
+        // Commas between thousands, and one that might be either.
+        Case{"ValueWithCommas", "2\n1,234,567\n", Prompts(1),
+             "stats: line 2: '1,234,567' is not a number such as 2.5, -3 or 1e6; no thousands separators\n", 1},
+        Case{"ValueWithThousandsOrPoint", "2\n1,000\n", Prompts(1),
+             "stats: line 2: '1,000' is not a number such as 2.5, -3 or 1e6; no thousands separators, and the "
+             "decimal point is '.'\n",
+             1},
+        // Neither: commas that a point would not mend, nor thousands.
+        Case{"ValueWithStrayCommas", "2\n1,5,0\n", Prompts(1), "stats: line 2: '1,5,0' " + kNotNumber, 1},
         Case{"ValueTwoPoints", "3 1 1.2.3 2", Prompts(2), "stats: line 1: '1.2.3' " + kNotNumber, 1},
         Case{"ValueTwoSigns", "2\n--1\n", Prompts(1), "stats: line 2: '--1' " + kNotNumber, 1},
         Case{"ValueTrailingLetters", "2\n12abc\n", Prompts(1), "stats: line 2: '12abc' " + kNotNumber, 1},
@@ -171,6 +181,15 @@ const std::vector<Case> &RunCases()
         Case{"ControlsEscaped", "2\n\x1b[31m\x7f\x01\n", Prompts(1),
              "stats: line 2: '\\u001b[31m\\u007f\\u0001' " + kNotNumber, 1},
         Case{"ByteOrderMarkLaterRefused", "2\n\xef\xbb\xbf" "1\n", Prompts(1), kByteOrderMarkLater, 1},
+        // UTF-16 without its byte-order mark, as iconv -t UTF-16LE writes it.
+        Case{"Utf16LittleEndianWithoutItsMark", std::string("5\0\n\0" "1\0\n\0", 8), Prompts(0),
+             "stats: line 1: the input looks like UTF-16 without its byte-order mark ('5\\u0000'); stats reads "
+             "UTF-16 only after the mark\n",
+             1},
+        Case{"Utf16BigEndianWithoutItsMark", std::string("\0" "1\0" "2\0\n", 6), Prompts(0),
+             "stats: line 1: the input looks like UTF-16 without its byte-order mark ('\\u00001\\u00002\\u0000'); "
+             "stats reads UTF-16 only after the mark\n",
+             1},
         Case{"NulInsideAnswer", std::string("2\n1\0002\n", 6), Prompts(1), "stats: line 2: '1\\u00002' " + kNotNumber, 1},
         Case{"QuoteOfFortyWhole", "2\n" + std::string(40, 'b') + "\n", Prompts(1),
              "stats: line 2: '" + std::string(40, 'b') + "' " + kNotNumber, 1},
@@ -179,9 +198,9 @@ const std::vector<Case> &RunCases()
         Case{"QuoteCutAtForty", "2\n" + std::string(45, 'a') + "\n", Prompts(1),
              "stats: line 2: '" + std::string(40, 'a') + "...' " + kNotNumber, 1},
         Case{"ValueOneTooLong", "2\n1." + std::string(255, '0') + "\n", Prompts(1),
-             "stats: line 2: '1." + std::string(38, '0') + "...' is too long; an answer has at most 256 characters\n", 1},
+             "stats: line 2: '1." + std::string(38, '0') + "...' is too long; an answer has at most 256 bytes\n", 1},
         Case{"AnswerTooLong", std::string(300, '9') + "\n", Prompts(0),
-             "stats: line 1: '" + std::string(40, '9') + "...' is too long; an answer has at most 256 characters\n", 1},
+             "stats: line 1: the count '" + std::string(40, '9') + "...' is too long; an answer has at most 256 bytes\n", 1},
 
         Case{"EmptyInput", "", Prompts(0), "stats: input ended before the count of numbers\n", 1},
         Case{"OnlyBlankLines", "  \n\t\n", Prompts(0), "stats: input ended before the count of numbers\n", 1},

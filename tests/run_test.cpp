@@ -78,7 +78,7 @@ TEST(Run, HugeAnswerIsRefusedWithoutBeingHeld)
 {
     const Finished run = RunStats("2\n" + std::string(8 << 20, '1') + "\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, Native("stats: line 2: '" + std::string(40, '1') + "...' is too long; an answer has at most 256 characters\n"));
+    EXPECT_EQ(run.err, Native("stats: line 2: '" + std::string(40, '1') + "...' is too long; an answer has at most 256 bytes\n"));
 }
 
 // An answer with no end: from a file nobody can answer again, so the run
@@ -94,7 +94,7 @@ TEST(Run, EndlessAnswerEndsTheRunAtOnce)
     std::string zeros;
     for (int k = 0; k < 40; ++k)
         zeros += "\\u0000";
-    EXPECT_EQ(run.err, "stats: line 1: '" + zeros + "...' is too long; an answer has at most 256 characters\n");
+    EXPECT_EQ(run.err, "stats: line 1: the count '" + zeros + "...' is too long; an answer has at most 256 bytes\n");
 }
 
 TEST(Run, ReportThatCannotBeWrittenFails)

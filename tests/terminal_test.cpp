@@ -92,9 +92,9 @@ TEST_F(TerminalTest, RefusedCountIsAskedAgain)
     EXPECT_EQ(Finish(), 0);
     EXPECT_THAT(Seen(), testing::StartsWith(
               "Total Number of Elements: 0\n"
-              "stats: '0' is too small; at least 2 numbers are needed\n"
+              "stats: the count '0' is too small; at least 2 numbers are needed\n"
               "Total Number of Elements: two\n"
-              "stats: 'two' is not a whole number from 2 to 100\n"
+              "stats: the count 'two' is not a whole number from 2 to 100\n"
               "Total Number of Elements: 2\n"
               "Enter [1] Number: 4\n"
               "Enter [2] Number: 6\n"
@@ -172,9 +172,40 @@ TEST_F(TerminalTest, EndOfInputAtAPromptEndsTheRun)
               "stats: input ended after 1 of 3 numbers\n");
 }
 
-// Ctrl-D twice in the middle of a line: the first passes on what was typed,
-// the second ends the input right after it.  Nobody can answer a prompt
-// then, and the message starts a line of its own after the typed text.
+// Ctrl-D in the middle of a line hands over what was typed, which ends
+// the answer there as Enter would; the terminal echoes no line end, so
+// stats writes one.  The answers are those of the line typed with Enter.
+TEST_F(TerminalTest, CtrlDInsideALineHandsOverTheAnswer)
+{
+    Answer("Total Number of Elements: ", "3\n");
+    Answer("Enter [1] Number: ", "5 6\x04");
+    Answer("Enter [3] Number: ", "7\n");
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_THAT(Seen(), testing::StartsWith(
+              "Total Number of Elements: 3\n"
+              "Enter [1] Number: 5 6\n"
+              "Enter [2] Number: Enter [3] Number: 7\n"
+              "\n"
+              "Total Numbers: 3\n"
+              "Mean: 6.000000\n"));
+}
+
+// FF FE typed (ÿþ on a Latin-1 terminal) is no byte-order mark: the
+// answer is refused, and Enter after the next one answers as ever.
+TEST_F(TerminalTest, TypedInputIsNeverUtf16)
+{
+    Answer("Total Number of Elements: ", "\xff\xfe" "2\n");
+    Answer("stats: the count '\\xff\\xfe2' is not a whole number from 2 to 100\r\nTotal Number of Elements: ", "2\n");
+    Answer("Enter [1] Number: ", "4\n");
+    Answer("Enter [2] Number: ", "6\n");
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_THAT(Seen(), testing::HasSubstr("Enter [2] Number: 6\n\nTotal Numbers: 2\nMean: 5.000000\n"));
+}
+
+// Ctrl-D twice in the middle of a line: the first hands over what was
+// typed, the second, at the start of the line stats ended, ends the
+// input.  Its message stands on a line of its own after the prompt then
+// open, and no prompt runs on from the typed text.
 struct EndInsideALine {
     const char *name;
     std::string typed;
@@ -188,7 +219,7 @@ void PrintTo(const EndInsideALine &end, std::ostream *os)
 
 class TerminalEndInsideALineTest : public TerminalTest, public testing::WithParamInterface<EndInsideALine> {};
 
-TEST_P(TerminalEndInsideALineTest, AsksNothingMore)
+TEST_P(TerminalEndInsideALineTest, EndsAtTheNextPrompt)
 {
     Answer("Total Number of Elements: ", GetParam().typed + "\x04");
     Answer("\x04");
@@ -198,14 +229,23 @@ TEST_P(TerminalEndInsideALineTest, AsksNothingMore)
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, TerminalEndInsideALineTest,
-    testing::Values(EndInsideALine{"Accepted", "3", "3\nstats: input ended after 0 of 3 numbers\n"},
+    testing::Values(EndInsideALine{"Accepted", "3",
+                                   "3\n"
+                                   "Enter [1] Number: \n"
+                                   "stats: input ended after 0 of 3 numbers\n"},
+                    EndInsideALine{"TwoAccepted", "3 1",
+                                   "3 1\n"
+                                   "Enter [1] Number: Enter [2] Number: \n"
+                                   "stats: input ended after 1 of 3 numbers\n"},
                     EndInsideALine{"Refused", "x",
                                    "x\n"
-                                   "stats: 'x' is not a whole number from 2 to 100\n"
+                                   "stats: the count 'x' is not a whole number from 2 to 100\n"
+                                   "Total Number of Elements: \n"
                                    "stats: input ended before the count of numbers\n"},
                     EndInsideALine{"RefusedWithMore", "x 4",
                                    "x 4\n"
-                                   "stats: 'x' is not a whole number from 2 to 100; dropped: '4'\n"
+                                   "stats: the count 'x' is not a whole number from 2 to 100; dropped: '4'\n"
+                                   "Total Number of Elements: \n"
                                    "stats: input ended before the count of numbers\n"}),
     [](const auto &test) { return std::string(test.param.name); });
 
@@ -244,6 +284,24 @@ TEST_P(TerminalThroughPipeTest, MessageComesAfterThePromptItFollows)
               "Enter [1] Number: 1 y 4 5\n"
               "Enter [2] Number: \n"
               "stats: 'y' is not a number such as 2.5, -3 or 1e6; dropped: '4 5'\n"
+              "Enter [2] Number: 2\n"
+              "\n"
+              "Total Numbers: 2\n"));
+}
+
+// Ctrl-D in the middle of a line: the line end that stats writes for it
+// comes before the prompts that follow through the pipe.
+TEST_P(TerminalThroughPipeTest, LineHandedOverEndsBeforeThePromptsAfterIt)
+{
+    Answer("Total Number of Elements: ", "2\n");
+    Answer("Enter [1] Number: ", "1 y\x04");
+    Answer("'y' is not a number such as 2.5, -3 or 1e6\r\nEnter [2] Number: ", "2\n");
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_THAT(Seen(), testing::StartsWith(
+              "Total Number of Elements: 2\n"
+              "Enter [1] Number: 1 y\n"
+              "Enter [2] Number: \n"
+              "stats: 'y' is not a number such as 2.5, -3 or 1e6\n"
               "Enter [2] Number: 2\n"
               "\n"
               "Total Numbers: 2\n"));
@@ -346,6 +404,28 @@ TEST_P(TerminalErrorsToFileTest, PromptAskedAgainAfterAPasteStartsItsOwnLine)
     EXPECT_EQ(Slurp(log), "stats: 'x' is not a number such as 2.5, -3 or 1e6\n");
 }
 
+// Ctrl-D in the middle of a line: the line end stats writes for it goes
+// where the prompts show, and ends the line as Enter would.
+TEST_P(TerminalErrorsToFileTest, LineHandedOverIsEndedWhereThePromptsShow)
+{
+    Answer("Total Number of Elements: ", "2\n");
+    Answer("Enter [1] Number: ", "1 x\x04");
+    Answer("Enter [2] Number: \r\nEnter [2] Number: ", "y\x04");
+    Answer("Enter [2] Number: ", "5\n");
+    EXPECT_EQ(Finish(), 0);
+    EXPECT_THAT(Seen(), testing::StartsWith(
+              "Total Number of Elements: 2\n"
+              "Enter [1] Number: 1 x\n"
+              "Enter [2] Number: \n"
+              "Enter [2] Number: y\n"
+              "Enter [2] Number: 5\n"
+              "\n"
+              "Total Numbers: 2\n"));
+    EXPECT_EQ(Slurp(log),
+              "stats: 'x' is not a number such as 2.5, -3 or 1e6\n"
+              "stats: 'y' is not a number such as 2.5, -3 or 1e6\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Prompts, TerminalErrorsToFileTest, testing::Bool(),
                          [](const auto &test) { return test.param ? "ThroughAPipe" : "OnTheTerminal"; });
 
@@ -405,15 +485,27 @@ void ExpectMessageAtOnce(Streams streams, Terminal terminal)
     EXPECT_EQ(Screen(live.seen), "stats: line 2: 'x' is not a number such as 2.5, -3 or 1e6\n");
 }
 
-// stats <data | cat >report
-TEST(TerminalOutput, MessageWithThePromptsThroughAPipeStartsAtOnce)
+// stats <data | tee log: the prompts come through the pipe, the message
+// does not; it waits for them, however slow the program at the other end,
+// and starts a line of its own after the last.  Where that program shows
+// no prompt (stats <data | cat >report), the same message follows an
+// empty line: stats cannot tell the two apart.
+TEST(TerminalOutput, MessageWithThePromptsThroughAPipeComesAfterThem)
 {
     SKIP_WITHOUT_POSIX();
-    const Relay cat{0, 0};
-    Streams streams;
-    streams.out = TemporaryStream();
-    streams.relay = &cat;
-    ExpectMessageAtOnce(streams, OpenTerminal());
+    for (const Relay relay : {Relay{0, 0}, Relay{20, 0}, Relay{0, 3}}) {
+        SCOPED_TRACE(testing::PrintToString(relay));
+        Streams streams;
+        streams.in = InputFile("3\n1\nx\n");
+        streams.relay = &relay;
+        Live live = StartOnTerminal(streams);
+        std::fclose(streams.in);
+        ReadToEnd(live);
+        EXPECT_EQ(Wait(live), 1);
+        EXPECT_EQ(Screen(live.seen),
+                  "Total Number of Elements: Enter [1] Number: Enter [2] Number: \n"
+                  "stats: line 3: 'x' is not a number such as 2.5, -3 or 1e6\n");
+    }
 }
 
 // stats <data >/dev/null, on a terminal whose inode number is that of
@@ -453,7 +545,7 @@ TEST(TerminalOutput, LogOfErrorsAloneHasNoEmptyLines)
     ReadToEnd(live);
     EXPECT_EQ(Wait(live), 0);
     EXPECT_EQ(Slurp(log),
-              "stats: '0' is too small; at least 2 numbers are needed\n"
+              "stats: the count '0' is too small; at least 2 numbers are needed\n"
               "stats: 'x' is not a number such as 2.5, -3 or 1e6\n");
 }
 

@@ -62,20 +62,27 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         QuoteCase{"MinusSign", "C.UTF-8", nullptr, nullptr, "\u22123",
                   "'\u22123' " + kNotNumber + "; '\u2212' is U+2212, type '-'", kMinusWindows},
-        // Outside UTF-8 nothing beyond ASCII is decoded, nor written.
-        QuoteCase{"MinusSignUnderC", "C", nullptr, nullptr, "\u22123", "'\\xe2\\x88\\x923' " + kNotNumber,
-                  kMinusWindows},
+        // Under C or POSIX, or with no locale, valid UTF-8 is read as such,
+        // as terminals send it whatever the locale, and the message keeps
+        // to ASCII; what is not UTF-8 stays bytes.
+        QuoteCase{"MinusSignUnderC", "C", nullptr, nullptr, "\u22123", kMinusWindows, kMinusWindows},
+        QuoteCase{"MinusSignWithoutLocale", nullptr, nullptr, nullptr, "\u22123", kMinusWindows, kMinusWindows},
+        QuoteCase{"MinusSignUnderEmptyLocale", "", "", "", "\u22123", kMinusWindows, kMinusWindows},
+        QuoteCase{"InvalidUtf8UnderC", "C", nullptr, nullptr, "\xe2\x88" "3\xc3\xa9",
+                  "'\\xe2\\x883\\u00e9' " + kNotNumber + "; '\\u00e9' is U+00E9",
+                  "'\\xe2\\x883\\u00e9' " + kNotNumber + "; '\\u00e9' is U+00E9"},
+        // An 8-bit locale's bytes mean other characters: none is named.
         QuoteCase{"MinusSignUnderLatin1", "de_DE.ISO-8859-1", nullptr, nullptr, "\u22123",
+                  "'\\xe2\\x88\\x923' " + kNotNumber, kMinusWindows},
+        QuoteCase{"MinusSignUnderLocaleWithoutCodeset", nullptr, nullptr, "en_US", "\u22123",
                   "'\\xe2\\x88\\x923' " + kNotNumber, kMinusWindows},
         // The first of LC_ALL, LC_CTYPE and LANG that is set and not empty.
         QuoteCase{"LangAlone", nullptr, nullptr, "en_GB.utf8", "\u22123",
                   "'\u22123' " + kNotNumber + "; '\u2212' is U+2212, type '-'", kMinusWindows},
-        QuoteCase{"CtypeBeforeLang", nullptr, "C", "en_GB.UTF-8", "\u22123", "'\\xe2\\x88\\x923' " + kNotNumber,
-                  kMinusWindows},
+        QuoteCase{"CtypeBeforeLang", nullptr, "C", "en_GB.UTF-8", "\u22123", kMinusWindows, kMinusWindows},
         QuoteCase{"EmptyAllIsUnset", "", "fr_FR.UTF-8", "C", "\u22123",
                   "'\u22123' " + kNotNumber + "; '\u2212' is U+2212, type '-'", kMinusWindows},
-        QuoteCase{"AllBeforeCtype", "POSIX", "C.UTF-8", "C.UTF-8", "\u22123", "'\\xe2\\x88\\x923' " + kNotNumber,
-                  kMinusWindows},
+        QuoteCase{"AllBeforeCtype", "POSIX", "C.UTF-8", "C.UTF-8", "\u22123", kMinusWindows, kMinusWindows},
         QuoteCase{"EnDash", "C.UTF-8", nullptr, nullptr, "\u20135",
                   "'\u20135' " + kNotNumber + "; '\u2013' is U+2013, type '-'",
                   "'\\u20135' " + kNotNumber + "; '\\u2013' is U+2013, type '-'"},
@@ -110,11 +117,54 @@ INSTANTIATE_TEST_SUITE_P(
         QuoteCase{"ZeroWidthSpace", "C.UTF-8", nullptr, nullptr, "1\u200b2",
                   "'1\\u200b2' " + kNotNumber + "; '\\u200b' is U+200B, type the number without it",
                   "'1\\u200b2' " + kNotNumber + "; '\\u200b' is U+200B, type the number without it"},
+        // Shown as nothing or as a blank, so escaped: Hangul fillers, a
+        // combining grapheme joiner, a variation selector and an unassigned
+        // code point kept for format characters.
+        QuoteCase{"HangulFiller", "C.UTF-8", nullptr, nullptr, "1\u31642",
+                  "'1\\u31642' " + kNotNumber + "; '\\u3164' is U+3164",
+                  "'1\\u31642' " + kNotNumber + "; '\\u3164' is U+3164"},
+        QuoteCase{"HangulChoseongFiller", "C.UTF-8", nullptr, nullptr, "\u115f1",
+                  "'\\u115f1' " + kNotNumber + "; '\\u115f' is U+115F",
+                  "'\\u115f1' " + kNotNumber + "; '\\u115f' is U+115F"},
+        QuoteCase{"CombiningGraphemeJoiner", "C.UTF-8", nullptr, nullptr, "1\u034f",
+                  "'1\\u034f' " + kNotNumber + "; '\\u034f' is U+034F",
+                  "'1\\u034f' " + kNotNumber + "; '\\u034f' is U+034F"},
+        QuoteCase{"VariationSelector", "C.UTF-8", nullptr, nullptr, "1\ufe0f",
+                  "'1\\ufe0f' " + kNotNumber + "; '\\ufe0f' is U+FE0F",
+                  "'1\\ufe0f' " + kNotNumber + "; '\\ufe0f' is U+FE0F"},
+        QuoteCase{"UnassignedIgnorable", "C.UTF-8", nullptr, nullptr, "1\xe2\x81\xa5" "2",
+                  "'1\\u20652' " + kNotNumber + "; '\\u2065' is U+2065",
+                  "'1\\u20652' " + kNotNumber + "; '\\u2065' is U+2065"},
+        // A combining mark is shown on the character typed before it, but
+        // not on the quote, nor on an escape.
+        QuoteCase{"CombiningMarkFirst", "C.UTF-8", nullptr, nullptr, "\u0301" "1\u0301",
+                  "'\\u03011\u0301' " + kNotNumber + "; '\\u0301' is U+0301",
+                  "'\\u03011\\u0301' " + kNotNumber + "; '\\u0301' is U+0301"},
+        QuoteCase{"EnclosingMarkAfterEscape", "C.UTF-8", nullptr, nullptr, "1\u200b\u20dd",
+                  "'1\\u200b\\u20dd' " + kNotNumber + "; '\\u200b' is U+200B, type the number without it",
+                  "'1\\u200b\\u20dd' " + kNotNumber + "; '\\u200b' is U+200B, type the number without it"},
+        QuoteCase{"ArabicIndicDigits", "C.UTF-8", nullptr, nullptr, "\u0664\u0662",
+                  "'\u0664\u0662' " + kNotNumber + "; '\u0664' is U+0664, type '4'",
+                  "'\\u0664\\u0662' " + kNotNumber + "; '\\u0664' is U+0664, type '4'"},
+        QuoteCase{"ExtendedArabicIndicDigits", "C.UTF-8", nullptr, nullptr, "\u06f9\u06f0",
+                  "'\u06f9\u06f0' " + kNotNumber + "; '\u06f9' is U+06F9, type '9'",
+                  "'\\u06f9\\u06f0' " + kNotNumber + "; '\\u06f9' is U+06F9, type '9'"},
+        // Marks of writing direction, copied along from right-to-left text.
+        QuoteCase{"RightToLeftMark", "C.UTF-8", nullptr, nullptr, "\u200f-12",
+                  "'\\u200f-12' " + kNotNumber + "; '\\u200f' is U+200F, type the number without it",
+                  "'\\u200f-12' " + kNotNumber + "; '\\u200f' is U+200F, type the number without it"},
+        QuoteCase{"LeftToRightMark", "C.UTF-8", nullptr, nullptr, "12\u200e",
+                  "'12\\u200e' " + kNotNumber + "; '\\u200e' is U+200E, type the number without it",
+                  "'12\\u200e' " + kNotNumber + "; '\\u200e' is U+200E, type the number without it"},
         // Overlong, an encoded surrogate, a lone continuation byte and a
         // character cut short code no character: each byte is escaped.
         QuoteCase{"InvalidUtf8", "C.UTF-8", nullptr, nullptr, "1\xc0\xaf\xed\xa0\x80\x80\xe2\x88",
                   "'1\\xc0\\xaf\\xed\\xa0\\x80\\x80\\xe2\\x88' " + kNotNumber,
                   "'1\\xc0\\xaf\\xed\\xa0\\x80\\x80\\xe2\\x88' " + kNotNumber},
+        // The limit counts bytes: 129 characters of two bytes each.
+        QuoteCase{"TooLongInBytes", "C.UTF-8", nullptr, nullptr, Repeated("\u00bd", 129),
+                  "'" + Repeated("\u00bd", 40) + "...' is too long; an answer has at most 256 bytes; '\u00bd' is U+00BD",
+                  "'" + Repeated("\\u00bd", 40) + "...' is too long; an answer has at most 256 bytes; '\\u00bd' is U+00BD"},
         // Forty characters, the cut between two of them.
         QuoteCase{"CutBetweenCharacters", "C.UTF-8", nullptr, nullptr, "a" + Repeated("\u00e9", 40),
                   "'a" + Repeated("\u00e9", 39) + "...' " + kNotNumber + "; '\u00e9' is U+00E9",
@@ -177,12 +227,36 @@ TEST(Utf16, BrokenInputIsRefused)
     }
 }
 
-// Without a byte-order mark, input is never taken for UTF-16.
-TEST(Utf16, NeverGuessed)
+// Without a byte-order mark, input is never read as UTF-16, but where its
+// first answer looks like it, the message says so.
+TEST(Utf16, NeverGuessedButNamed)
 {
-    const Finished run = RunStats(std::string("2\0\n\0", 4));
-    EXPECT_EQ(run.err, Native("stats: line 1: '2\\u0000' is not a whole number from 2 to 100\n"));
-    EXPECT_EQ(run.status, 1);
+    const std::string kNamed = "stats: line 1: the input looks like UTF-16 without its byte-order mark (";
+    const std::string kRule = "); stats reads UTF-16 only after the mark\n";
+    const struct {
+        std::string input;
+        std::string err;
+    } cases[] = {
+        {std::string("2\0\n\0", 4), kNamed + "'2\\u0000'" + kRule},
+        {std::string(" \t\0" "1\0" "0\0\r", 8), kNamed + "'\\u00001\\u00000\\u0000'" + kRule},
+        {std::string("\xe9\0" "5\0", 4), kNamed + "'\\xe9\\u00005\\u0000'" + kRule},
+        // With its mark, a NUL is a character like any other.
+        {std::string("\xff\xfe\0\0" "5\0\0\0", 8), "stats: line 1: the count '\\u00005\\u0000' is not a whole "
+                                                   "number from 2 to 100; the first answer says how many numbers follow\n"},
+        // Not the first answer, or not NULs and other bytes in turn.
+        {std::string("2\n2\0\n\0", 6), "stats: line 2: '2\\u0000' is not a number such as 2.5, -3 or 1e6\n"},
+        {std::string("\0\0", 2), "stats: line 1: the count '\\u0000\\u0000' is not a whole number from 2 to 100; "
+                                  "the first answer says how many numbers follow\n"},
+        {std::string("12\0", 3), "stats: line 1: the count '12\\u0000' is not a whole number from 2 to 100; "
+                                    "the first answer says how many numbers follow\n"},
+        {std::string("\0", 1), "stats: line 1: the count '\\u0000' is not a whole number from 2 to 100; "
+                              "the first answer says how many numbers follow\n"},
+    };
+    for (const auto &c : cases) {
+        const Finished run = RunStats(c.input);
+        EXPECT_EQ(run.err, Native(c.err)) << testing::PrintToString(c.input);
+        EXPECT_EQ(run.status, 1);
+    }
 }
 
 TEST(LineEnds, EachKindCountsOnce)
@@ -209,7 +283,7 @@ TEST(TooLong, EndsTheRunWithoutAnotherByte)
     SKIP_WITHOUT_POSIX();
     const Finished run = RunStatsOnHeldPipe(std::string(257, '5'), 3);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "stats: line 1: '" + std::string(40, '5') + "...' is too long; an answer has at most 256 characters\n");
+    EXPECT_EQ(run.err, "stats: line 1: the count '" + std::string(40, '5') + "...' is too long; an answer has at most 256 bytes\n");
     // 256 bytes may yet be an answer: the next byte is awaited.
     const Finished shorter = RunStatsOnHeldPipe(std::string(256, '5'), 1);
     EXPECT_EQ(shorter.status, 142);

@@ -92,6 +92,37 @@ TEST(AlwaysEscaped, ControlsFormatsSeparatorsAndSurrogates)
         EXPECT_FALSE(AlwaysEscaped(c)) << std::hex << c;
 }
 
+// Code points worked out from Unicode 14.0's DerivedCoreProperties.txt and
+// UnicodeData.txt, at the edges of their ranges.
+TEST(Invisible, DefaultIgnorableCodePoints)
+{
+    const char32_t invisible[] = {0x00ad, 0x034f, 0x061c, 0x115f, 0x1160, 0x17b4, 0x17b5, 0x180b, 0x180f,
+                                  0x200b, 0x200f, 0x202a, 0x202e, 0x2060, 0x2065, 0x206f, 0x3164, 0xfe00,
+                                  0xfe0f, 0xfeff, 0xffa0, 0xfff0, 0xfff8, 0x1bca0, 0x1bca3, 0x1d173, 0x1d17a,
+                                  0xe0000, 0xe0fff};
+    for (const char32_t c : invisible)
+        EXPECT_TRUE(Invisible(c)) << std::hex << c;
+    const char32_t visible[] = {0x00, 0x20, 0xac, 0xae, 0x034e, 0x0350, 0x115e, 0x1161, 0x180a, 0x1810,
+                                0x200a, 0x2010, 0x2029, 0x202f, 0x205f, 0x2070, 0x3163, 0x3165, 0xfdff,
+                                0xfe10, 0xfff9, 0xfffd, 0x1d172, 0x1d17b, 0xdffff, 0xe1000, 0x10ffff};
+    for (const char32_t c : visible)
+        EXPECT_FALSE(Invisible(c)) << std::hex << c;
+}
+
+TEST(Combining, NonspacingAndEnclosingMarks)
+{
+    const char32_t marks[] = {0x0300, 0x036f, 0x0483, 0x0489, 0x0591, 0x064b, 0x0670, 0x093c, 0x20d0,
+                              0x20dd, 0x20e0, 0x20f0, 0x302a, 0xa670, 0xfe20, 0xfe2f, 0x101fd, 0x1e94a,
+                              0xe0100, 0xe01ef};
+    for (const char32_t c : marks)
+        EXPECT_TRUE(Combining(c)) << std::hex << c;
+    // Spacing marks (Mc, U+0903, U+093B) stand on their own.
+    const char32_t others[] = {0x02ff, 0x0370, 0x0482, 0x048a, 0x0903, 0x093b, 0x20f1, 0x3098, 0xe00ff,
+                               0xe01f0, U'a', 0x0669};
+    for (const char32_t c : others)
+        EXPECT_FALSE(Combining(c)) << std::hex << c;
+}
+
 TEST(Show, WritesWhatTheScreenShowsAndEscapesTheRest)
 {
     const struct {
@@ -117,6 +148,9 @@ TEST(Show, WritesWhatTheScreenShowsAndEscapesTheRest)
         {0x9b, 0xc2, Coded(Coding::Utf8), "\\u009b"},
         {0xad, 0xf0, CodePage850(), "\\u00ad"},
         {0x202e, 0xe2, Coded(Coding::Utf8), "\\u202e"},
+        {0x3164, 0xe3, Coded(Coding::Utf8), "\\u3164"},
+        {0xfe0f, 0xef, Coded(Coding::Utf8), "\\ufe0f"},
+        {0x0301, 0xcc, Coded(Coding::Utf8), "\\u0301"},
         {0xe0041, 0xf3, Coded(Coding::Utf8), "\\U000e0041"},
         {kNoCharacter, 0xe2, Coded(Coding::Utf8), "\\xe2"},
         {kNoCharacter, 0x80, Coded(Coding::Ascii), "\\x80"},
@@ -135,6 +169,31 @@ TEST(Show, WritesWhatTheScreenShowsAndEscapesTheRest)
     }
 }
 
+// A combining mark is shown after a character shown as itself, and
+// escaped where it would stand on a quote or on an escape's last digit.
+TEST(Show, CombiningMarkOnlyAfterACharacter)
+{
+    const Charset utf8 = Coded(Coding::Utf8);
+    char out[kLongestShown + 1];
+    std::size_t length = Show(Decoded{0x0301, 2}, 0xcc, utf8, out, true);
+    EXPECT_EQ(std::string(out, length), "\u0301");
+    EXPECT_FALSE(IsEscape(out, length));
+    length = Show(Decoded{0x20dd, 3}, 0xe2, utf8, out, false);
+    EXPECT_EQ(std::string(out, length), "\\u20dd");
+    EXPECT_TRUE(IsEscape(out, length));
+    // Escaped after a character too where the screen has no such mark.
+    length = Show(Decoded{0x0301, 2}, 0xcc, Coded(Coding::Ascii), out, true);
+    EXPECT_EQ(std::string(out, length), "\\u0301");
+    // Ignorable whatever stands before it.
+    length = Show(Decoded{0x034f, 2}, 0xcd, utf8, out, true);
+    EXPECT_EQ(std::string(out, length), "\\u034f");
+    // A backslash shown as itself is no escape.
+    length = Show(Decoded{U'\\', 1}, '\\', utf8, out, false);
+    EXPECT_FALSE(IsEscape(out, length));
+    length = Show(Decoded{kNoCharacter, 1}, 0xff, utf8, out, true);
+    EXPECT_TRUE(IsEscape(out, length));
+}
+
 TEST(InsteadOf, SaysWhatToTypeForALookAlike)
 {
     const struct {
@@ -144,7 +203,9 @@ TEST(InsteadOf, SaysWhatToTypeForALookAlike)
         {0x2212, "-"}, {0x2010, "-"}, {0x2011, "-"}, {0x2012, "-"}, {0x2013, "-"}, {0x2014, "-"},
         {0x2015, "-"}, {0xff0d, "-"}, {0xff0b, "+"}, {0xff0e, "."}, {0x066b, "."}, {0xff10, "0"},
         {0xff11, "1"}, {0xff15, "5"}, {0xff19, "9"}, {0x00a0, ""},  {0x2007, ""},  {0x2009, ""},
-        {0x202f, ""},  {0x200b, ""},  {0xfeff, ""},  {0x2016, nullptr}, {0x200f, nullptr},
+        {0x202f, ""},  {0x200b, ""},  {0xfeff, ""},  {0x200e, ""},  {0x200f, ""},  {0x2016, nullptr},
+        {0x0660, "0"}, {0x0664, "4"}, {0x0669, "9"}, {0x06f0, "0"}, {0x06f4, "4"}, {0x06f9, "9"},
+        {0x065f, nullptr}, {0x066a, nullptr}, {0x06ef, nullptr}, {0x06fa, nullptr}, {0x200d, nullptr},
         {0xff0c, nullptr}, {0xff0f, nullptr}, {0xff1a, nullptr}, {0xff0a, nullptr}, {0x00e9, nullptr},
         {0x066c, nullptr}, {U'-', nullptr},
     };
@@ -173,6 +234,36 @@ TEST(CodesetIsUtf8, ReadsTheCodesetOfTheLocaleName)
     };
     for (const auto &c : cases)
         EXPECT_EQ(CodesetIsUtf8(c.locale), c.utf8) << c.locale;
+}
+
+// Under C or POSIX, or none set, what is typed is read as UTF-8 where it is
+// valid and shown in ASCII; under an 8-bit codeset it is not read.
+TEST(CodingOfLocale, ReadsUtf8UnderThePortableLocale)
+{
+    const struct {
+        const char *locale;
+        Coding typed;
+        Coding shown;
+    } cases[] = {
+        {"C.UTF-8", Coding::Utf8, Coding::Utf8},
+        {"en_US.utf8", Coding::Utf8, Coding::Utf8},
+        {nullptr, Coding::Utf8, Coding::Ascii},
+        {"C", Coding::Utf8, Coding::Ascii},
+        {"POSIX", Coding::Utf8, Coding::Ascii},
+        {"en_US.ISO-8859-1", Coding::Ascii, Coding::Ascii},
+        {"de_DE@euro", Coding::Ascii, Coding::Ascii},
+        {"en_US", Coding::Ascii, Coding::Ascii},
+        {"C.ISO-8859-1", Coding::Ascii, Coding::Ascii},
+        {"Cx", Coding::Ascii, Coding::Ascii},
+        {"POSIX.UTF-16", Coding::Ascii, Coding::Ascii},
+    };
+    for (const auto &c : cases) {
+        const TextCoding coding = CodingOfLocale(c.locale);
+        const char *name = c.locale != nullptr ? c.locale : "(none)";
+        EXPECT_EQ(coding.typed.coding, c.typed) << name;
+        EXPECT_EQ(coding.shown.coding, c.shown) << name;
+        EXPECT_FALSE(coding.ctrl_z_ends) << name;
+    }
 }
 
 }  // namespace

@@ -57,26 +57,6 @@ bool IsNul(uint16_t handle)
     return DosDeviceInfo(handle, &info) == 0 && (info & 0x84) == 0x84;
 }
 
-// MS-DOS acts on a Ctrl-C typed at the console as the read takes it: it
-// calls the Ctrl-C handler (int 23h), which ends the program.  DOSBox
-// hands it over as the byte 03h instead, with the Enter after it; this
-// does what MS-DOS would, for any 03h that comes from the console.
-// DOSBox's handler is an int 20h in its shell's PSP, which would end the
-// shell (int 20h ends the program whose PSP is CS) and leave DOSBox
-// running on past it: there the program ends itself, as the int 20h
-// means it to, with status 0.
-void ActOnCtrlC(const FILE *stream, uint16_t got)
-{
-    if (memchr(stream->buffer, 0x03, got) == nullptr)
-        return;
-    uint16_t info = 0;
-    if (DosDeviceInfo(stream->handle, &info) != 0 || (info & 0x81) != 0x81)
-        return;
-    if (DosCtrlCHandlerStart() == 0x20cd)
-        DosExit(0);
-    DosCtrlC();
-}
-
 // Takes the next byte as it is in the file, or EOF.
 int RawByte(FILE *stream)
 {
@@ -93,7 +73,6 @@ int RawByte(FILE *stream)
             Fail(stream, ErrnoOf(error));
             return EOF;
         }
-        ActOnCtrlC(stream, got);
         stream->at = 0;
         stream->length = got;
         if (got == 0) {

@@ -3,7 +3,8 @@
 # its own on a virtual X display (Xvfb), keys typed into that window
 # (xdotool), and the text screen read back once the program has ended.
 # Usage: console_test.sh CASE STATS.COM RUN.COM
-# Cases: refusal, empty-enter, ctrl-z, ctrl-z-after-refusal, ctrl-c, report.
+# Cases: refusal, empty-enter, ctrl-z, ctrl-z-after-refusal,
+# ctrl-z-after-answers, ctrl-c, report.
 #
 # DOSBox shows nothing outside its window while it runs, so the keys are
 # typed as soon as the program starts (a marker file that the session
@@ -217,6 +218,17 @@ Enter [1] Number: 1
 Enter [2] Number: x$(printf '\032')
 stats: 'x' is not a number such as 2.5, -3 or 1e6
 stats: input ended after 1 of 3 numbers"
+    ;;
+ctrl-z-after-answers)
+    # Ctrl-Z after answers typed ahead on one line: the prompt shown for
+    # the second stands after that line's echo, so the message starts a
+    # line of its own.
+    xdotool type --delay 20 '2 1'
+    xdotool key --delay 20 ctrl+z Return
+    status=1
+    expected="Total Number of Elements: 2 1$(printf '\032')
+Enter [1] Number:
+stats: input ended after 1 of 2 numbers"
     ;;
 ctrl-c)
     # Ctrl-C ends the run as DOS's own does, here at the Enter with which

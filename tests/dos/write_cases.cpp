@@ -74,7 +74,7 @@ std::vector<Run> Runs()
     runs.push_back(Run{"Run.HundredValuesListEveryOneInTheMode", hundred, "", false, false, false,
                        {"\nMode: " + mode + "\nRange: 1 - 100\n", "\nMedian: 50.500000\n"},
                        Case{"", "", "", "", 0}});
-    const std::string too_long = "stats: line 2: '" + std::string(40, '1') + "...' is too long; an answer has at most 256 characters\n";
+    const std::string too_long = "stats: line 2: '" + std::string(40, '1') + "...' is too long; an answer has at most 256 bytes\n";
     runs.push_back(Run{"Run.HugeAnswerIsRefusedWithoutBeingHeld", "2\n" + std::string(8 << 20, '1') + "\n", "", false,
                        false, false, {}, Case{"", "", "", too_long, 1}});
     runs.push_back(Run{"Run.ReportThatCannotBeWrittenFails", "2\n1\n2\n", "", true, false, false, {},

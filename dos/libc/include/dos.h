@@ -81,6 +81,29 @@ inline uint16_t DosCtrlCHandlerStart()
     __builtin_unreachable();
 }
 
+// MS-DOS acts on a Ctrl-C typed at the console as the read takes it: it
+// calls the Ctrl-C handler (int 23h), which ends the program.  DOSBox
+// hands it over as the byte 03h instead, with the Enter after it; this
+// does what MS-DOS would with the `got` bytes a read of a handle with the
+// device information `info` gave, if they hold a 03h from the console.
+// DOSBox's handler is an int 20h in its shell's PSP, which would end the
+// shell (int 20h ends the program whose PSP is CS) and leave DOSBox
+// running on past it: there the program ends itself, as the int 20h
+// means it to, with status 0.
+inline void DosActOnCtrlC(uint16_t info, const uint8_t *bytes, uint16_t got)
+{
+    if ((info & 0x81) != 0x81)
+        return;
+    for (uint16_t i = 0; i < got; ++i) {
+        if (bytes[i] == 0x03) {
+            if (DosCtrlCHandlerStart() == 0x20cd)
+                DosExit(0);
+            DosCtrlC();
+            return;
+        }
+    }
+}
+
 // The entry of the system's file table that a handle names, from the job
 // file table that the PSP points to at 34h (DOS 3 and later); handles that
 // DUP or FORCEDUP made share one.  0xFF for a closed handle.
