@@ -12,92 +12,34 @@
 // code passes its doubles on the stack.
 #include "softfloat.cpp"
 
-namespace {
-
-uint64_t BitsOf(double value)
-{
-    return __builtin_bit_cast(uint64_t, value);
-}
-
-uint32_t BitsOf(float value)
-{
-    return __builtin_bit_cast(uint32_t, value);
-}
-
-double DoubleOf(uint64_t bits)
-{
-    return __builtin_bit_cast(double, bits);
-}
-
-int Compare(float a, float b, int unordered)
-{
-    const int order = CompareFloats(BitsOf(a), BitsOf(b));
-    return order == kUnordered ? unordered : order;
-}
-
-}  // namespace
+// Without an x87, clang passes and returns a float or a double as it
+// does an integer of its size (on the stack, in EAX or EDX:EAX), so the
+// routines of softfloat.cpp that take and give their bits are the
+// compiler's routines as they are, under their names.
+#define STATS_SAME_AS(routine) __attribute__((alias(#routine)))
 
 extern "C" {
 
-double __adddf3(double a, double b)
-{
-    return DoubleOf(AddDoubles(BitsOf(a), BitsOf(b)));
-}
+double __adddf3(double a, double b) STATS_SAME_AS(_Z10AddDoublesyy);
+double __subdf3(double a, double b) STATS_SAME_AS(_Z15SubtractDoublesyy);
+double __muldf3(double a, double b) STATS_SAME_AS(_Z15MultiplyDoublesyy);
+double __divdf3(double a, double b) STATS_SAME_AS(_Z13DivideDoublesyy);
+double sqrt(double x) STATS_SAME_AS(_Z18SquareRootOfDoubley);
+double __extendsfdf2(float a) STATS_SAME_AS(_Z10WidenFloatj);
+float __truncdfsf2(double a) STATS_SAME_AS(_Z12NarrowDoubley);
+double __floatsidf(int32_t a) STATS_SAME_AS(_Z11DoubleOfInti);
+int32_t __fixsfsi(float a) STATS_SAME_AS(_Z13TruncateFloatj);
 
-double __subdf3(double a, double b)
-{
-    return DoubleOf(SubtractDoubles(BitsOf(a), BitsOf(b)));
-}
+// a < b and a <= b: kUnordered (2) is not below 0, so it is false for
+// both.
+int __ltsf2(float a, float b) STATS_SAME_AS(_Z13CompareFloatsjj);
+int __lesf2(float a, float b) STATS_SAME_AS(_Z13CompareFloatsjj);
 
-double __muldf3(double a, double b)
-{
-    return DoubleOf(MultiplyDoubles(BitsOf(a), BitsOf(b)));
-}
-
-double __divdf3(double a, double b)
-{
-    return DoubleOf(DivideDoubles(BitsOf(a), BitsOf(b)));
-}
-
-double sqrt(double x)
-{
-    return DoubleOf(SquareRootOfDouble(BitsOf(x)));
-}
-
-double __extendsfdf2(float a)
-{
-    return DoubleOf(WidenFloat(BitsOf(a)));
-}
-
-float __truncdfsf2(double a)
-{
-    return __builtin_bit_cast(float, NarrowDouble(BitsOf(a)));
-}
-
-double __floatsidf(int32_t a)
-{
-    return DoubleOf(DoubleOfInt(a));
-}
-
-int32_t __fixsfsi(float a)
-{
-    return TruncateFloat(BitsOf(a));
-}
-
-// a < b, a <= b and a > b.
-int __ltsf2(float a, float b)
-{
-    return Compare(a, b, 1);
-}
-
-int __lesf2(float a, float b)
-{
-    return Compare(a, b, 1);
-}
-
+// a > b: an unordered pair must not be above 0.
 int __gtsf2(float a, float b)
 {
-    return Compare(a, b, -1);
+    const int order = CompareFloats(__builtin_bit_cast(uint32_t, a), __builtin_bit_cast(uint32_t, b));
+    return order == kUnordered ? -1 : order;
 }
 
 }  // extern "C"

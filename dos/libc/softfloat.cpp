@@ -52,8 +52,9 @@ int LeadingZeros(uint64_t a)
 }
 
 // a shifted right by count (0 or more), with a one in the lowest bit if
-// any bit that went out was one.
-uint64_t ShiftRightJam(uint64_t a, int count)
+// any bit that went out was one.  Not inlined, for STATS.COM's room, as
+// Unpack below.
+__attribute__((noinline)) uint64_t ShiftRightJam(uint64_t a, int count)
 {
     if (count == 0)
         return a;
