@@ -7,9 +7,8 @@
 // to give false for the comparison the routine is named after.
 #include <math.h>
 
-// The arithmetic itself, in this unit, so that each entry point has the
-// routine inlined: one call the less in each operation, which in 16-bit
-// code passes its doubles on the stack.
+// The arithmetic itself, in this unit: an alias names a routine defined
+// in its own unit.
 #include "softfloat.cpp"
 
 // Without an x87, clang passes and returns a float or a double as it
