@@ -1,4 +1,4 @@
-# Builds STATS.COM for DOS (real mode, a 386 with a 387 or newer) with
+# Builds STATS.COM for DOS (real mode, a 386 or newer, no coprocessor needed) with
 # Debian's clang and lld, and the project's own small C library in dos/libc:
 #   cmake -B build-dos --toolchain cmake/dos.cmake
 # The code is 16-bit (-m16): clang emits 386 instructions with operand and
@@ -15,8 +15,10 @@ foreach(lang C CXX ASM)
 endforeach()
 
 # No C library but the project's own, and nothing that would need one: no
-# exceptions, no RTTI, no guarded statics, no unwind tables.
-set(stats_dos_flags "-m16 -march=i386 -ffreestanding -nostdlibinc -fno-pic -fno-stack-protector -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections")
+# exceptions, no RTTI, no guarded statics, no unwind tables.  No x87
+# instruction either (-mno-80387): the compiler calls dos/libc's software
+# arithmetic instead, so that a 386 or a 486 without a coprocessor runs it.
+set(stats_dos_flags "-m16 -march=i386 -mno-80387 -ffreestanding -nostdlibinc -fno-pic -fno-stack-protector -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections")
 set(CMAKE_C_FLAGS_INIT "${stats_dos_flags}")
 set(CMAKE_CXX_FLAGS_INIT "${stats_dos_flags}")
 set(CMAKE_ASM_FLAGS_INIT "-m16 -march=i386")

@@ -238,6 +238,13 @@ void AddWhatLooksAlike(Message &message, const Answer &answer, Refusal refusal, 
     const std::size_t length = std::min(answer.length, kMaxAnswer);
     for (std::size_t at = 0; at < length;) {
         const Decoded decoded = DecodeCharacter(answer.text + at, length - at, typed);
+        // A code page's byte has no known character, and may show as a
+        // blank (FFh in code page 437): its value tells what it is.
+        const auto byte = static_cast<unsigned char>(answer.text[at]);
+        if (decoded.character == kNoCharacter && byte >= 0x80 && typed.coding == Coding::ShownBytes) {
+            Add(message, "; byte %02Xh", static_cast<unsigned>(byte));
+            return;
+        }
         if (decoded.character != kNoCharacter && decoded.character >= 0x80) {
             Add(message, "; '");
             AddShown(message, decoded, answer.text[at], shown);

@@ -57,6 +57,7 @@ InputRead ReadInput(std::FILE *in, unsigned char *buffer, std::size_t room)
         errno = error == 5 ? EACCES : error == 6 ? EBADF : EIO;
         return InputRead{0, true, false};
     }
+    DosActOnCtrlC(info, buffer, got);
     return InputRead{got, false, false};
 }
 

@@ -60,7 +60,8 @@ const std::vector<Case> &RunCases()
     // such, and each character beyond ASCII in the message escaped; DOS
     // shows each byte as a character of its code page.
 #if defined(STATS_DOS_TABLE)
-    const std::string kByteOrderMarkLater = "stats: line 2: '\xef\xbb\xbf" "1' " + kNotNumber;
+    const std::string kByteOrderMarkLater =
+        "stats: line 2: '\xef\xbb\xbf" "1' " + kNotNumber.substr(0, kNotNumber.size() - 1) + "; byte EFh\n";
 #else
     const std::string kByteOrderMarkLater = "stats: line 2: '\\ufeff1' is not a number such as 2.5, -3 or 1e6; '\\ufeff' is "
                                             "U+FEFF, type the number without it\n";

@@ -4,7 +4,7 @@
 # (xdotool), and the text screen read back once the program has ended.
 # Usage: console_test.sh CASE STATS.COM RUN.COM
 # Cases: refusal, empty-enter, ctrl-z, ctrl-z-after-refusal,
-# ctrl-z-after-answers, report.
+# ctrl-z-after-answers, ctrl-c, report.
 #
 # DOSBox shows nothing outside its window while it runs, so the keys are
 # typed as soon as the program starts (a marker file that the session
@@ -229,6 +229,16 @@ ctrl-z-after-answers)
     expected="Total Number of Elements: 2 1$(printf '\032')
 Enter [1] Number:
 stats: input ended after 1 of 2 numbers"
+    ;;
+ctrl-c)
+    # Ctrl-C ends the run as DOS's own does, here at the Enter with which
+    # DOSBox hands it over: no report, no refusal and no new prompt.
+    type_lines 3 1
+    xdotool key --delay 20 ctrl+c Return
+    status=0
+    expected="Total Number of Elements: 3
+Enter [1] Number: 1
+Enter [2] Number: $(printf '\003')"
     ;;
 report)
     # A whole run: every line of the report, after the last answer.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The startup's refusal on a machine without a 386 or without an x87:
-# STATS.COM built to take the check's answer as no says which, in one line
-# on stderr, and exits with status 1 before reading anything.  The real
-# STATS.COM passes the check under DOSBox.
-# Usage: startup_test.sh STATS.COM RUN.COM NO386.COM NOX87.COM
+# The startup's refusal on a machine without a 386: STATS.COM built to
+# take the check's answer as no says so, in one line on stderr, and exits
+# with status 1 before reading anything.  The real STATS.COM passes the
+# check under DOSBox, and needs nothing else of the machine.
+# Usage: startup_test.sh STATS.COM RUN.COM NO386.COM
 set -euo pipefail
 here=$(dirname "$0")
 drive=$(mktemp -d)
@@ -11,9 +11,8 @@ trap 'rm -rf "$drive"' EXIT
 cp "$1" "$drive/STATS.COM"
 cp "$2" "$drive/RUN.COM"
 cp "$3" "$drive/NO386.COM"
-cp "$4" "$drive/NOX87.COM"
 printf '2 1 2\r\n' >"$drive/IN"
-printf '@echo off\r\nRUN NO386.COM IN A.OUT A.ERR A.ST\r\nRUN NOX87.COM IN B.OUT B.ERR B.ST\r\nRUN STATS.COM IN C.OUT C.ERR C.ST\r\n' >"$drive/T.BAT"
+printf '@echo off\r\nRUN NO386.COM IN A.OUT A.ERR A.ST\r\nRUN STATS.COM IN C.OUT C.ERR C.ST\r\n' >"$drive/T.BAT"
 "$here/dosbox-run" "$drive" T.BAT
 
 failed=0
@@ -28,9 +27,6 @@ check() {  # NAME FILE EXPECTED
 check no-386 "$drive/A.ERR" $'stats: needs a 386 or newer processor\r\n'
 check no-386 "$drive/A.OUT" ''
 check no-386 "$drive/A.ST" 1
-check no-x87 "$drive/B.ERR" $'stats: needs a 387 or other x87 maths coprocessor\r\n'
-check no-x87 "$drive/B.OUT" ''
-check no-x87 "$drive/B.ST" 1
-check 386-and-x87 "$drive/C.ERR" ''
-check 386-and-x87 "$drive/C.ST" 0
+check 386 "$drive/C.ERR" ''
+check 386 "$drive/C.ST" 0
 exit $failed

@@ -85,7 +85,7 @@ std::vector<Run> Runs()
                        Case{"", "", Prompts(2), "stats: input ended after 1 of 3 numbers\n", 1}});
     // UTF-16 is read as its text, whatever bytes it holds (0x1A in U+041A);
     // a decoded Ctrl-Z ends it.  A byte beyond ASCII is shown as the code
-    // page's character, and named by no code point.
+    // page's character, and named by its value, not by a code point.
     const std::string five = "\nTotal Numbers: 5\nMean: 3.000000\nMedian: 3.000000\nMode: 1 2 3 4 5 \n"
                              "Range: 1 - 5\nSample Variance: 2.500000\nPopulation Variance: 2.000000\n"
                              "Sample Stdandrd Deviation: 1.581139\nPopulation Standard Deviation: 1.414214";
@@ -100,8 +100,16 @@ std::vector<Run> Runs()
                             1}});
     runs.push_back(Run{"Dos.Utf16CtrlZEndsTheInput", Utf16("3\r\n1\r\n\x1a\r\n2\r\n", false), "", false, false, true,
                        {}, Case{"", "", Prompts(2), "stats: input ended after 1 of 3 numbers\n", 1}});
+    const std::string not_number = kNotNumber.substr(0, kNotNumber.size() - 1);
     runs.push_back(Run{"Dos.CodePageByteShownAsItIs", "2\n1\x82\x1b\n", "", false, false, true, {},
-                       Case{"", "", Prompts(1), "stats: line 2: '1\x82\\u001b' " + kNotNumber, 1}});
+                       Case{"", "", Prompts(1), "stats: line 2: '1\x82\\u001b' " + not_number + "; byte 82h\n", 1}});
+    // Alt+255, a no-break space in code page 437, shows as a blank.
+    runs.push_back(Run{"Dos.ByteThatShowsAsABlankIsNamed", "2\n1\xff" "2\n", "", false, false, true, {},
+                       Case{"", "", Prompts(1), "stats: line 2: '1\xff" "2' " + not_number + "; byte FFh\n", 1}});
+    // Only a Ctrl-C typed at the console ends the run: in a file it is
+    // a character like any other.
+    runs.push_back(Run{"Dos.CtrlCInAFileIsRefused", "2\n1\x03\n", "", false, false, true, {},
+                       Case{"", "", Prompts(1), "stats: line 2: '1\\u0003' " + kNotNumber, 1}});
     runs.push_back(Run{"Run.NullDeviceIsAnEmptyInput", "", "NUL", false, false, true, {},
                        Case{"", "", Prompts(0), "stats: input ended before the count of numbers\n", 1}});
     runs.push_back(Run{"Run.UnreadableInputFails", "", "-", false, false, true, {},

@@ -70,7 +70,17 @@ grep -qx "Version: *$version" <<<"$lsm" || { echo "STATS.LSM names no version $v
 grep -qE '^Entered-date: *[0-9]{4}-[0-9]{2}-[0-9]{2}$' <<<"$lsm" || { echo "STATS.LSM's Entered-date is not a date"; fail=1; }
 
 grep -q "^stats $version for DOS"$'\r$' "$files/DOC/STATS/README.TXT" || { echo "README.TXT names no version $version"; fail=1; }
-grep -q 'Ctrl-Z' "$files/DOC/STATS/README.TXT" || { echo "README.TXT does not say how input ends"; fail=1; }
+# What a DOS user asks first is answered at its top: how to end the
+# input, how to stop a run, and how to page the rest on an 80-column
+# screen.
+readme_top=$(head -n 5 "$files/DOC/STATS/README.TXT")
+grep -q 'Ctrl-Z' <<<"$readme_top" || { echo "README.TXT does not say at its top how input ends"; fail=1; }
+grep -q 'Ctrl-C' <<<"$readme_top" || { echo "README.TXT does not say at its top how to stop a run"; fail=1; }
+grep -q 'MORE' <<<"$readme_top" || { echo "README.TXT does not say at its top how to page it"; fail=1; }
+if tr -d '\r' <"$files/DOC/STATS/README.TXT" | LC_ALL=C awk 'length($0) > 80 { exit 1 }'; then :; else
+    echo "README.TXT has a line wider than 80 columns"
+    fail=1
+fi
 grep -q '^MIT License'$'\r$' "$files/DOC/STATS/LICENSE.TXT" || { echo "LICENSE.TXT is not the MIT licence"; fail=1; }
 
 # The same zip from two build directories, as two builders would have.

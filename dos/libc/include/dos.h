@@ -51,6 +51,59 @@ inline uint16_t DosDeviceInfo(uint16_t handle, uint16_t *info)
     return failed ? ax : 0;
 }
 
+// int 23h, DOS's Ctrl-C handler, as DOS calls it when it reads a Ctrl-C:
+// the handler that COMMAND.COM leaves ends the program.  One that returns
+// lets it go on, with SP as it was, whether it returned with IRET or RETF.
+inline void DosCtrlC()
+{
+    asm volatile("movl %%esp, %%esi\n\tint $0x23\n\tmovl %%esi, %%esp"
+                 :
+                 :
+                 : "eax", "ebx", "ecx", "edx", "esi", "edi", "cc", "memory");
+}
+
+// The first two bytes of the int 23h handler (AX=3523h gives its address),
+// as a word: 20CDh for an int 20h.
+inline uint16_t DosCtrlCHandlerStart()
+{
+    uint16_t first;
+    asm volatile("pushw %%es\n\tint $0x21\n\tmovw %%es:(%%bx), %%ax\n\tpopw %%es"
+                 : "=a"(first)
+                 : "a"(uint16_t{0x3523})
+                 : "bx", "cc", "memory");
+    return first;
+}
+
+// AH=4Ch: ends the program with an exit status.
+[[noreturn]] inline void DosExit(uint8_t status)
+{
+    asm volatile("int $0x21" : : "a"(static_cast<uint16_t>(0x4c00 | status)));
+    __builtin_unreachable();
+}
+
+// MS-DOS acts on a Ctrl-C typed at the console as the read takes it: it
+// calls the Ctrl-C handler (int 23h), which ends the program.  DOSBox
+// hands it over as the byte 03h instead, with the Enter after it; this
+// does what MS-DOS would with the `got` bytes a read of a handle with the
+// device information `info` gave, if they hold a 03h from the console.
+// DOSBox's handler is an int 20h in its shell's PSP, which would end the
+// shell (int 20h ends the program whose PSP is CS) and leave DOSBox
+// running on past it: there the program ends itself, as the int 20h
+// means it to, with status 0.
+inline void DosActOnCtrlC(uint16_t info, const uint8_t *bytes, uint16_t got)
+{
+    if ((info & 0x81) != 0x81)
+        return;
+    for (uint16_t i = 0; i < got; ++i) {
+        if (bytes[i] == 0x03) {
+            if (DosCtrlCHandlerStart() == 0x20cd)
+                DosExit(0);
+            DosCtrlC();
+            return;
+        }
+    }
+}
+
 // The entry of the system's file table that a handle names, from the job
 // file table that the PSP points to at 34h (DOS 3 and later); handles that
 // DUP or FORCEDUP made share one.  0xFF for a closed handle.

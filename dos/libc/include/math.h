@@ -1,13 +1,9 @@
 #ifndef STATS_MATH_H
 #define STATS_MATH_H
 
-// Exact on the x87 once the startup has set 53-bit precision: FSQRT then
-// rounds the root as IEEE double does.
-inline double sqrt(double x)
-{
-    asm("fsqrt" : "+t"(x));
-    return x;
-}
+// Correctly rounded, as IEEE 754 asks, by the software arithmetic in
+// softfloat.cpp: the DOS build has no x87 code.
+extern "C" double sqrt(double x);
 
 inline double fabs(double x)
 {

@@ -1,0 +1,346 @@
+// IEEE 754 arithmetic in integers; the contracts are in softfloat.h.
+//
+// Each operation finds the exact result's sign, exponent and leading bits
+// and leaves the rounding to one shared step, RoundAndPack: the bits below
+// the double's 53 are kept, as 10 more bits of which the lowest also
+// stands for every bit that went out below it (the sticky bit), and are
+// rounded away there alone.  The arithmetic is on 32- and 64-bit
+// integers, which 16-bit code does in 32-bit registers; quotient and root
+// come a bit at a time, with no 64-bit division.
+#include "softfloat.h"
+
+namespace {
+
+constexpr uint64_t kSign = 0x8000000000000000;
+constexpr uint64_t kInfinity = 0x7ff0000000000000;
+constexpr uint64_t kQuiet = 0x0008000000000000;
+constexpr uint64_t kDefaultNan = 0xfff8000000000000;
+constexpr uint64_t kFraction = 0x000fffffffffffff;
+constexpr uint64_t kHidden = 0x0010000000000000;
+constexpr uint32_t kFloatSign = 0x80000000;
+constexpr uint32_t kFloatInfinity = 0x7f800000;
+
+int ExponentOf(uint64_t a)
+{
+    return static_cast<int>(a >> 52 & 0x7ff);
+}
+
+bool IsNan(uint64_t a)
+{
+    return (a & ~kSign) > kInfinity;
+}
+
+bool IsZero(uint64_t a)
+{
+    return (a & ~kSign) == 0;
+}
+
+uint64_t SignOf(bool negative)
+{
+    return negative ? kSign : 0;
+}
+
+// The result of an operation with a NaN operand, as SSE gives it.
+uint64_t PropagateNan(uint64_t a, uint64_t b)
+{
+    return (IsNan(a) ? a : b) | kQuiet;
+}
+
+int LeadingZeros(uint64_t a)
+{
+    return __builtin_clzll(a);
+}
+
+// a shifted right by count (0 or more), with a one in the lowest bit if
+// any bit that went out was one.  Not inlined, for STATS.COM's room, as
+// Unpack below.
+__attribute__((noinline)) uint64_t ShiftRightJam(uint64_t a, int count)
+{
+    if (count == 0)
+        return a;
+    if (count >= 64)
+        return a != 0 ? 1 : 0;
+    return a >> count | ((a << (64 - count)) != 0 ? 1 : 0);
+}
+
+// The double nearest to sig * 2^(exp - 1084), ties to even.  In range,
+// sig has its leading one at bit 62, and exp is then one less than the
+// result's biased exponent: the leading one, added in, carries into the
+// exponent field.  An exp below 0 is a subnormal result (or 0), one
+// beyond 7FDh an infinity.
+uint64_t RoundAndPack(bool negative, int exp, uint64_t sig)
+{
+    if (exp < 0) {
+        sig = ShiftRightJam(sig, -exp);
+        exp = 0;
+    } else if (exp >= 0x7fd && (exp > 0x7fd || sig + 0x200 >= kSign)) {
+        return SignOf(negative) | kInfinity;
+    }
+    const uint64_t rest = sig & 0x3ff;
+    sig = (sig + 0x200) >> 10;
+    if (rest == 0x200)
+        sig &= ~uint64_t{1};
+    return SignOf(negative) | ((static_cast<uint64_t>(exp) << 52) + sig);
+}
+
+// The significand of a finite double that is not 0, with its leading one
+// at bit 52, and its biased exponent, below 1 for a subnormal.  Not
+// inlined: multiplication, division and the root each need it twice or
+// once, and STATS.COM has little room.
+__attribute__((noinline)) uint64_t Unpack(uint64_t a, int &exp)
+{
+    exp = ExponentOf(a);
+    const uint64_t fraction = a & kFraction;
+    if (exp != 0)
+        return fraction | kHidden;
+    const int shift = LeadingZeros(fraction) - 11;
+    exp = 1 - shift;
+    return fraction << shift;
+}
+
+// The high 64 bits of the 128-bit a * b, with a one in the lowest bit if
+// any of the low 64 is one.
+uint64_t MultiplyHighJam(uint64_t a, uint64_t b)  // NOLINT(bugprone-easily-swappable-parameters): a * b is b * a
+{
+    const auto a0 = static_cast<uint32_t>(a);
+    const auto a1 = static_cast<uint32_t>(a >> 32);
+    const auto b0 = static_cast<uint32_t>(b);
+    const auto b1 = static_cast<uint32_t>(b >> 32);
+    const uint64_t low = static_cast<uint64_t>(a0) * b0;
+    const uint64_t cross1 = static_cast<uint64_t>(a0) * b1;
+    const uint64_t cross2 = static_cast<uint64_t>(a1) * b0;
+    const uint64_t middle = (low >> 32) + static_cast<uint32_t>(cross1) + static_cast<uint32_t>(cross2);
+    const uint64_t high = static_cast<uint64_t>(a1) * b1 + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32);
+    const bool rest = (static_cast<uint32_t>(middle) | static_cast<uint32_t>(low)) != 0;
+    return high | (rest ? 1 : 0);
+}
+
+// a + b, neither a NaN.
+uint64_t AddNumbers(uint64_t a, uint64_t b)
+{
+    // The larger magnitude first; the bits without the sign are in the
+    // order of the magnitudes.
+    if ((a & ~kSign) < (b & ~kSign)) {
+        const uint64_t larger = b;
+        b = a;
+        a = larger;
+    }
+    const bool negative = (a & kSign) != 0;
+    const bool subtract = ((a ^ b) & kSign) != 0;
+    int exp_a = ExponentOf(a);
+    int exp_b = ExponentOf(b);
+    if (exp_a == 0x7ff)
+        return subtract && exp_b == 0x7ff ? kDefaultNan : a;
+    // Nine bits up: room for a carry at bit 62, and for the bits of the
+    // smaller that the alignment moves out.  A subnormal's exponent is 1
+    // with no hidden one.
+    uint64_t sig_a = a & kFraction;
+    uint64_t sig_b = b & kFraction;
+    if (exp_a != 0)
+        sig_a |= kHidden;
+    else
+        exp_a = 1;
+    if (exp_b != 0)
+        sig_b |= kHidden;
+    else
+        exp_b = 1;
+    sig_a <<= 9;
+    sig_b = ShiftRightJam(sig_b << 9, exp_a - exp_b);
+    const uint64_t sig = subtract ? sig_a - sig_b : sig_a + sig_b;
+    // An exact 0: +0 when the two cancel, as rounding to nearest asks,
+    // and a's zero when both are zeros of one sign.
+    if (sig == 0)
+        return subtract ? 0 : a;
+    const int shift = LeadingZeros(sig) - 1;
+    return RoundAndPack(negative, exp_a - shift, sig << shift);
+}
+
+}  // namespace
+
+uint64_t AddDoubles(uint64_t a, uint64_t b)
+{
+    if (IsNan(a) || IsNan(b))
+        return PropagateNan(a, b);
+    return AddNumbers(a, b);
+}
+
+uint64_t SubtractDoubles(uint64_t a, uint64_t b)
+{
+    if (IsNan(a) || IsNan(b))
+        return PropagateNan(a, b);
+    return AddNumbers(a, b ^ kSign);
+}
+
+uint64_t MultiplyDoubles(uint64_t a, uint64_t b)
+{
+    if (IsNan(a) || IsNan(b))
+        return PropagateNan(a, b);
+    const bool negative = ((a ^ b) & kSign) != 0;
+    if (ExponentOf(a) == 0x7ff || ExponentOf(b) == 0x7ff)
+        return IsZero(a) || IsZero(b) ? kDefaultNan : SignOf(negative) | kInfinity;
+    if (IsZero(a) || IsZero(b))
+        return SignOf(negative);
+    int exp_a = 0;
+    int exp_b = 0;
+    const uint64_t sig_a = Unpack(a, exp_a) << 10;
+    const uint64_t sig_b = Unpack(b, exp_b) << 11;
+    // Leading ones at 62 and 63 give a product's at 125 or 126.
+    uint64_t sig = MultiplyHighJam(sig_a, sig_b);
+    int exp = exp_a + exp_b - 0x3ff;
+    if (sig < (uint64_t{1} << 62)) {
+        sig <<= 1;
+        --exp;
+    }
+    return RoundAndPack(negative, exp, sig);
+}
+
+uint64_t DivideDoubles(uint64_t a, uint64_t b)
+{
+    if (IsNan(a) || IsNan(b))
+        return PropagateNan(a, b);
+    const bool negative = ((a ^ b) & kSign) != 0;
+    if (ExponentOf(a) == 0x7ff)
+        return ExponentOf(b) == 0x7ff ? kDefaultNan : SignOf(negative) | kInfinity;
+    if (ExponentOf(b) == 0x7ff)
+        return SignOf(negative);
+    if (IsZero(b))
+        return IsZero(a) ? kDefaultNan : SignOf(negative) | kInfinity;
+    if (IsZero(a))
+        return SignOf(negative);
+    int exp_a = 0;
+    int exp_b = 0;
+    uint64_t remainder = Unpack(a, exp_a);
+    const uint64_t divisor = Unpack(b, exp_b);
+    int exp = exp_a - exp_b + 0x3fe;
+    if (remainder < divisor) {
+        remainder <<= 1;
+        --exp;
+    }
+    // The quotient, from 1 up to 2, to 55 bits: the double's 53, the bit
+    // that halves its last, and one more; what remains decides the rest.
+    uint64_t quotient = 0;
+    for (int bit = 0; bit < 55; ++bit) {
+        quotient <<= 1;
+        if (remainder >= divisor) {
+            remainder -= divisor;
+            quotient |= 1;
+        }
+        remainder <<= 1;
+    }
+    return RoundAndPack(negative, exp, quotient << 8 | (remainder != 0 ? 1 : 0));
+}
+
+uint64_t SquareRootOfDouble(uint64_t a)
+{
+    if (IsNan(a))
+        return a | kQuiet;
+    if (IsZero(a) || a == kInfinity)
+        return a;
+    if ((a & kSign) != 0)
+        return kDefaultNan;
+    int exp = 0;
+    uint64_t sig = Unpack(a, exp);
+    // a = sig * 2^(e - 52) with e even, sig from 2^52 up to 2^54.
+    int e = exp - 0x3ff;
+    if ((e & 1) != 0) {
+        sig <<= 1;
+        --e;
+    }
+    // The root of sig * 2^54, to 54 bits, two bits of the radicand at a
+    // time: those of sig, then zeros.  The double's 53 and the bit that
+    // halves its last are enough, with what remains for the rest: no
+    // root of a double lies halfway between two doubles.
+    uint64_t root = 0;
+    uint64_t remainder = 0;
+    for (int at = 52; at >= 52 - 2 * 53; at -= 2) {
+        remainder = remainder << 2 | (at >= 0 ? sig >> at & 3 : 0);
+        const uint64_t trial = root << 2 | 1;
+        root <<= 1;
+        if (remainder >= trial) {
+            remainder -= trial;
+            root |= 1;
+        }
+    }
+    return RoundAndPack(false, e / 2 + 0x3fe, root << 9 | (remainder != 0 ? 1 : 0));
+}
+
+uint64_t WidenFloat(uint32_t a)
+{
+    const uint64_t sign = static_cast<uint64_t>(a & kFloatSign) << 32;
+    int exp = static_cast<int>(a >> 23 & 0xff);
+    uint32_t fraction = a & 0x7fffff;
+    if (exp == 0xff)
+        return sign | kInfinity | (fraction != 0 ? kQuiet : 0) | static_cast<uint64_t>(fraction) << 29;
+    if (exp == 0) {
+        if (fraction == 0)
+            return sign;
+        const int shift = __builtin_clz(fraction) - 8;
+        fraction = fraction << shift & 0x7fffff;
+        exp = 1 - shift;
+    }
+    return sign | static_cast<uint64_t>(exp + 0x380) << 52 | static_cast<uint64_t>(fraction) << 29;
+}
+
+uint32_t NarrowDouble(uint64_t a)
+{
+    const uint32_t sign = static_cast<uint32_t>(a >> 32) & kFloatSign;
+    const int exp = ExponentOf(a);
+    const uint64_t fraction = a & kFraction;
+    if (exp == 0x7ff)
+        return sign | kFloatInfinity | (fraction != 0 ? 0x400000 | static_cast<uint32_t>(fraction >> 29) : 0);
+    // A subnormal double is far below half the least float.
+    if (exp == 0)
+        return sign;
+    // As RoundAndPack, for a float: the leading one at bit 30, 7 bits to
+    // round away.
+    auto sig = static_cast<uint32_t>(ShiftRightJam(fraction, 22)) | 0x40000000;
+    int exp_float = exp - 0x381;
+    if (exp_float < 0) {
+        sig = static_cast<uint32_t>(ShiftRightJam(sig, -exp_float));
+        exp_float = 0;
+    } else if (exp_float >= 0xfd && (exp_float > 0xfd || sig + 0x40 >= kFloatSign)) {
+        return sign | kFloatInfinity;
+    }
+    const uint32_t rest = sig & 0x7f;
+    sig = (sig + 0x40) >> 7;
+    if (rest == 0x40)
+        sig &= ~uint32_t{1};
+    return sign | ((static_cast<uint32_t>(exp_float) << 23) + sig);
+}
+
+uint64_t DoubleOfInt(int32_t a)
+{
+    if (a == 0)
+        return 0;
+    const bool negative = a < 0;
+    const uint32_t magnitude = negative ? 0 - static_cast<uint32_t>(a) : static_cast<uint32_t>(a);
+    const int shift = __builtin_clz(magnitude);
+    // The leading one, at bit 52, adds one to the exponent.
+    return SignOf(negative) | ((static_cast<uint64_t>(0x41d - shift) << 52) + (static_cast<uint64_t>(magnitude) << (21 + shift)));
+}
+
+int32_t TruncateFloat(uint32_t a)
+{
+    const int exp = static_cast<int>(a >> 23 & 0xff);
+    const uint32_t sig = (a & 0x7fffff) | 0x800000;
+    if (exp < 0x7f)
+        return 0;
+    if (exp >= 0x7f + 31)
+        return -0x7fffffff - 1;
+    const uint32_t whole = exp >= 0x96 ? sig << (exp - 0x96) : sig >> (0x96 - exp);
+    return (a & kFloatSign) != 0 ? -static_cast<int32_t>(whole) : static_cast<int32_t>(whole);
+}
+
+int CompareFloats(uint32_t a, uint32_t b)
+{
+    if ((a & ~kFloatSign) > kFloatInfinity || (b & ~kFloatSign) > kFloatInfinity)
+        return kUnordered;
+    // Sign and magnitude as one signed order, where -0 is +0.
+    const auto order = [](uint32_t bits) {
+        const auto magnitude = static_cast<int32_t>(bits & ~kFloatSign);
+        return (bits & kFloatSign) != 0 ? -magnitude : magnitude;
+    };
+    const int32_t order_a = order(a);
+    const int32_t order_b = order(b);
+    return (order_a > order_b ? 1 : 0) - (order_a < order_b ? 1 : 0);
+}
