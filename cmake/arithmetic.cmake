@@ -37,4 +37,10 @@ check_cxx_source_compiles("
 int main() { return 0; }" STATS_X87_ARITHMETIC)
 if(STATS_X87_ARITHMETIC AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-ffloat-store>)
+elseif(STATS_X87_ARITHMETIC AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # clang rounds on every cast and store, but turns a float's square root
+  # taken in double into the x87's own square root of the float, and then
+  # takes the register, at 53 bits, for a float: the standard deviations
+  # would print digits that no float has.  As a call, sqrt is sqrt.
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-builtin-sqrt>)
 endif()
