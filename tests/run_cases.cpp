@@ -185,6 +185,23 @@ const std::vector<Case> &RunCases()
                  "\nSample Stdandrd Deviation: 7203411.000000"
                  "\nPopulation Standard Deviation: 5093580.500000",
              "", 0},
+        // The same square rounded once, not twice: at the x87's 64 bits and
+        // then again to double as it is stored (gcc with -ffloat-store, the
+        // control word left at 64), it comes out a double step higher, and
+        // its sum lies on the other side of halfway between two floats.
+        // Found by the same search.
+        Case{"SquareRoundsOnceToDouble", "2\n12663249\n-0.268161803\n",
+             Prompts(2) +
+                 "\nTotal Numbers: 2"
+                 "\nMean: 6331624.500000"
+                 "\nMedian: 6331624.500000"
+                 "\nMode: 0 12663249 "
+                 "\nRange: 0 - 12663249"
+                 "\nSample Variance: 80178936020992.000000"
+                 "\nPopulation Variance: 40089468010496.000000"
+                 "\nSample Stdandrd Deviation: 8954269.000000"
+                 "\nPopulation Standard Deviation: 6331624.500000",
+             "", 0},
 
         // The longest answer there may be: 256 characters.
         Case{"LongestValue", "2\n1." + std::string(254, '0') + "\n3\n",
