@@ -3,10 +3,12 @@
 # which conducts a dialogue; its manual page, which renders cleanly and
 # names the version; its copyright file and changelog.  Nothing is
 # installed on the machine itself.
-# Usage: install_test.sh BUILD_DIR VERSION
+# Usage: install_test.sh BUILD_DIR VERSION [EMULATOR...]
+#   EMULATOR: what runs a cross-built stats, such as qemu-aarch64 -L /usr/aarch64-linux-gnu
 set -euo pipefail
 build=$1
 version=$2
+shift 2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -18,7 +20,7 @@ if [ "$installed" != "$expected" ]; then
     exit 1
 fi
 
-report=$(printf '2\n1\n2\n' | "$prefix/bin/stats")
+report=$(printf '2\n1\n2\n' | "$@" "$prefix/bin/stats")
 expected_report='Total Number of Elements: Enter [1] Number: Enter [2] Number: 
 Total Numbers: 2
 Mean: 1.500000

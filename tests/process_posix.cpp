@@ -26,7 +26,13 @@ constexpr auto kQuiet = std::chrono::milliseconds(300);
 
 [[noreturn]] void Exec()
 {
+#ifdef STATS_EMULATOR
+    // A cross-built stats runs under the emulator that runs the tests.
+    const char *const command[] = {STATS_EMULATOR, STATS_BINARY, nullptr};
+    execvp(command[0], const_cast<char *const *>(command));
+#else
     execl(STATS_BINARY, "stats", static_cast<char *>(nullptr));
+#endif
     std::perror("exec " STATS_BINARY);
     _exit(127);
 }
@@ -96,16 +102,82 @@ Got ReadSome(int fd, std::string &seen, int timeout_ms)
     }
 }
 
+// The start of /proc/PID/syscall for a process asleep in a read of its
+// standard input: the call's number, then the descriptor, 0.  The number
+// is the one of the process that actually runs: 0 on x86-64, 3 on i386,
+// and under qemu-user the host's, whatever the target's is.  So it is
+// taken from a child of the tests' own, started as stats is, that waits
+// in such a read; empty where the kernel does not tell.
+const std::string &ReadCallShown()
+{
+    static const std::string shown = [] {
+        int input[2];
+        int ready[2];
+        if (pipe(input) != 0)
+            return std::string();
+        if (pipe(ready) != 0) {
+            close(input[0]);
+            close(input[1]);
+            return std::string();
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            close(input[1]);
+            close(ready[0]);
+            dup2(input[0], STDIN_FILENO);
+            char byte = 0;
+            _exit(write(ready[1], &byte, 1) == 1 && read(STDIN_FILENO, &byte, 1) == 0 ? 0 : 1);
+        }
+        close(input[0]);
+        close(ready[1]);
+        std::string call;
+        char byte = 0;
+        if (child > 0 && read(ready[0], &byte, 1) == 1) {
+            const std::string proc = "/proc/" + std::to_string(child);
+            for (int waited = 0; waited < kPatienceMs && call.empty(); ++waited) {
+                char state = 0;
+                std::FILE *stat = std::fopen((proc + "/stat").c_str(), "r");
+                const bool asleep =
+                    stat != nullptr && std::fscanf(stat, "%*d (%*[^)]) %c", &state) == 1 && state == 'S';
+                if (stat != nullptr)
+                    std::fclose(stat);
+                std::FILE *file = std::fopen((proc + "/syscall").c_str(), "r");
+                if (file == nullptr)
+                    break;
+                char line[64] = {};
+                if (asleep && std::fgets(line, sizeof line, file) != nullptr) {
+                    const std::string text = line;
+                    const std::size_t space = text.find(' ');
+                    if (space != std::string::npos && text.compare(space, 5, " 0x0 ") == 0)
+                        call = text.substr(0, space + 5);
+                }
+                std::fclose(file);
+                if (call.empty())
+                    Sleep(1);
+            }
+        }
+        close(input[1]);
+        close(ready[0]);
+        if (child > 0)
+            WaitFor(child);
+        return call;
+    }();
+    return shown;
+}
+
 // Whether the process is asleep in a read of its standard input.  False
 // where the kernel does not tell.
 bool BlockedReading(pid_t pid)
 {
     const std::string proc = "/proc/" + std::to_string(pid);
+    const std::string &read_call = ReadCallShown();
+    if (read_call.empty())
+        return false;
     std::FILE *file = std::fopen((proc + "/syscall").c_str(), "r");
     if (file == nullptr)
         return false;
     char call[16] = {};
-    const bool reading = std::fgets(call, sizeof call, file) != nullptr && std::string(call).rfind("0 0x0 ", 0) == 0;
+    const bool reading = std::fgets(call, sizeof call, file) != nullptr && std::string(call).rfind(read_call, 0) == 0;
     std::fclose(file);
     if (!reading)
         return false;

@@ -135,6 +135,78 @@ const std::vector<Case> &RunCases()
                  "\nPopulation Standard Deviation: 1000000000.000000",
              "", 0},
 
+        // Each float step rounded to float and each double step to double,
+        // as the code writes them, on every processor; these reports come
+        // from a model of that rounding in exact rational arithmetic.
+        //
+        // The float sums rounded after every step: kept in the x87's 80-bit
+        // registers instead (gcc on i386 without -ffloat-store), the sum of
+        // the four is 4000005.4375 and the mean 1000001.375.
+        Case{"FloatSumsRoundEachStep", "4\n1000000.62\n1000001.73\n1000000.75\n1000002.33\n",
+             Prompts(4) +
+                 "\nTotal Numbers: 4"
+                 "\nMean: 1000001.312500"
+                 "\nMedian: 1000001.250000"
+                 "\nMode: 1000000 "
+                 "\nRange: 1000000 - 1000002"
+                 "\nSample Variance: 0.660156"
+                 "\nPopulation Variance: 0.495117"
+                 "\nSample Stdandrd Deviation: 0.812500"
+                 "\nPopulation Standard Deviation: 0.703646",
+             "", 0},
+        // The double steps rounded to double: 5001 - 1e-13 is 5001 in
+        // double, and its square 25010001 lies halfway between two floats,
+        // so the sum rounds to even, down.  At the x87's 64 bits (clang on
+        // i386, the control word left as Linux sets it) the deviation keeps
+        // its 1e-13, its square lies just above halfway and rounds up, and
+        // both variances come out higher.
+        Case{"DoubleStepsRoundAsDoubles", "3\n-5001\n5001\n3e-13\n",
+             Prompts(3) +
+                 "\nTotal Numbers: 3"
+                 "\nMean: 0.000000"
+                 "\nMedian: 0.000000"
+                 "\nMode: -5001 0 5001 "
+                 "\nRange: -5001 - 5001"
+                 "\nSample Variance: 25010000.000000"
+                 "\nPopulation Variance: 16673333.000000"
+                 "\nSample Stdandrd Deviation: 5001.000000"
+                 "\nPopulation Standard Deviation: 4083.299316",
+             "", 0},
+        // The square of the second deviation rounded before it is added:
+        // the exact sum lies within a double step of halfway between two
+        // floats, so one rounding (a fused multiply-add, or the x87 at 64
+        // bits) lands on the other side of it.  Found by a search of large
+        // values paired with small ones.
+        Case{"SquareRoundsBeforeItIsAdded", "2\n10187161\n-0.131192952\n",
+             Prompts(2) +
+                 "\nTotal Numbers: 2"
+                 "\nMean: 5093580.500000"
+                 "\nMedian: 5093580.500000"
+                 "\nMode: 0 10187161 "
+                 "\nRange: 0 - 10187161"
+                 "\nSample Variance: 51889127292928.000000"
+                 "\nPopulation Variance: 25944563646464.000000"
+                 "\nSample Stdandrd Deviation: 7203411.000000"
+                 "\nPopulation Standard Deviation: 5093580.500000",
+             "", 0},
+        // The same square rounded once, not twice: at the x87's 64 bits and
+        // then again to double as it is stored (gcc with -ffloat-store, the
+        // control word left at 64), it comes out a double step higher, and
+        // its sum lies on the other side of halfway between two floats.
+        // Found by the same search.
+        Case{"SquareRoundsOnceToDouble", "2\n12663249\n-0.268161803\n",
+             Prompts(2) +
+                 "\nTotal Numbers: 2"
+                 "\nMean: 6331624.500000"
+                 "\nMedian: 6331624.500000"
+                 "\nMode: 0 12663249 "
+                 "\nRange: 0 - 12663249"
+                 "\nSample Variance: 80178936020992.000000"
+                 "\nPopulation Variance: 40089468010496.000000"
+                 "\nSample Stdandrd Deviation: 8954269.000000"
+                 "\nPopulation Standard Deviation: 6331624.500000",
+             "", 0},
+
         // The longest answer there may be: 256 characters.
         Case{"LongestValue", "2\n1." + std::string(254, '0') + "\n3\n",
              Prompts(2) +

@@ -1,6 +1,6 @@
 // The arithmetic of many samples, written out so that two builds can be
-// compared line by line: the x86-64 build, whose doubles are SSE2's, and
-// the i386 build with x87 math, as STATS.COM computes on a real 387.
+// compared line by line: the x86-64 build, the reference, and a build for
+// another processor, whose report must be the same byte for byte.
 //
 // Each sample is a whole run's input, put through the dialogue as stats
 // reads it.  Its line holds the bits of the six float results, the mode and
@@ -10,12 +10,7 @@
 // which an expression's operands are evaluated is the compiler's), so both
 // builds see the same texts.
 //
-// Built with the DOS runtime's conversions (STATS_X87_CONVERT), it also
-// checks that they agree with the C library here on every value read and
-// every result printed; a disagreement is written to stderr and fails the
-// run.
-//
-// Usage: x87_run [samples]   (20000 unless given)
+// Usage: samples_run [samples]   (20000 unless given)
 #include "dialogue.h"
 #include "float_text.h"
 #include "statistics.h"
@@ -27,10 +22,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-#ifdef STATS_X87_CONVERT
-#include "convert.h"
-#endif
 
 namespace {
 
@@ -131,33 +122,6 @@ std::vector<std::string> Sample(Random &random)
     return values;
 }
 
-int disagreements = 0;
-
-#ifdef STATS_X87_CONVERT
-void CheckConversions(const std::vector<std::string> &texts, const float *results, int results_count)
-{
-    for (const std::string &text : texts) {
-        const float mine = ParseFloat(text.c_str(), nullptr);
-        const float theirs = std::strtof(text.c_str(), nullptr);
-        if (Bits(mine) != Bits(theirs)) {
-            std::fprintf(stderr, "ParseFloat(\"%s\") gives %08" PRIx32 ", strtof %08" PRIx32 "\n", text.c_str(), Bits(mine),
-                         Bits(theirs));
-            ++disagreements;
-        }
-    }
-    for (int k = 0; k < results_count; ++k) {
-        char mine[512];
-        char theirs[512];
-        FormatFixed(static_cast<double>(results[k]), 6, mine, sizeof mine);
-        std::snprintf(theirs, sizeof theirs, "%f", static_cast<double>(results[k]));
-        if (std::strcmp(mine, theirs) != 0) {
-            std::fprintf(stderr, "FormatFixed gives %s, %%f %s\n", mine, theirs);
-            ++disagreements;
-        }
-    }
-}
-#endif
-
 // The report the dialogue writes for this input, from its first line on.
 std::string Report(std::string input)
 {
@@ -167,7 +131,7 @@ std::string Report(std::string input)
     std::FILE *out = fmemopen(written, sizeof written, "w");
     std::FILE *err = std::fopen("/dev/null", "w");
     if (in == nullptr || out == nullptr || err == nullptr) {
-        std::perror("x87_run");
+        std::perror("samples_run");
         std::exit(2);
     }
     const int status = RunDialogue(Console{in, out, err, false, Screen::Apart});
@@ -210,13 +174,6 @@ int main(int argc, char **argv)
         for (const float result : results)
             std::printf(" %08" PRIx32, Bits(result));
         std::printf(" [%s] [%s] %s\n", CalculateMode(value, max), CalculateRange(value, max), Report(input).c_str());
-#ifdef STATS_X87_CONVERT
-        CheckConversions(texts, results, 6);
-#endif
-    }
-    if (disagreements > 0) {
-        std::fprintf(stderr, "%d disagreements with the C library\n", disagreements);
-        return 1;
     }
     return 0;
 }
