@@ -2,6 +2,7 @@
 // CreateProcess, as cmd does for <file, >file, 2>&1 and pipes.
 #include "process.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -41,6 +42,22 @@ std::string Contents(HANDLE file)
     return text;
 }
 
+// Ends the test run, saying what failed and why, and what stats.exe wrote
+// to `err` before that, if it is a file: wine says there why it could not
+// start a program, and CreateProcess fails then.  An abort alone would end
+// the run with nothing said.
+[[noreturn]] void Die(const char *what, HANDLE err = INVALID_HANDLE_VALUE)
+{
+    const DWORD error = GetLastError();
+    std::string said;
+    if (err != INVALID_HANDLE_VALUE && SetFilePointer(err, 0, nullptr, FILE_BEGIN) != INVALID_SET_FILE_POINTER)
+        said = ReadAll(err);
+    std::fprintf(stderr, "process_windows: %s failed, Windows error %lu; stats.exe wrote to stderr: '%s'\n", what,
+                 static_cast<unsigned long>(error), said.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
 // Starts stats.exe with these standard handles; the handle to its process.
 HANDLE Start(HANDLE in, HANDLE out, HANDLE err)
 {
@@ -53,7 +70,7 @@ HANDLE Start(HANDLE in, HANDLE out, HANDLE err)
     PROCESS_INFORMATION process{};
     char command[] = "stats.exe";
     if (CreateProcessA(STATS_BINARY, command, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process) == 0)
-        std::abort();
+        Die("CreateProcess", err);
     CloseHandle(process.hThread);
     return process.hProcess;
 }
@@ -113,7 +130,7 @@ Finished RunStatsReading(const char *path, unsigned seconds)
     const HANDLE in = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, OPEN_EXISTING,
                                   0, nullptr);
     if (in == INVALID_HANDLE_VALUE)
-        std::abort();
+        Die("opening the input");
     return RunWith(in, Output::File, seconds * 1000);
 }
 
@@ -131,7 +148,7 @@ Finished RunStatsOnPipes(const std::string &input, bool one_pipe)
     if (CreatePipe(&out_read, &out_write, &inherited, 0) == 0 ||
         (one_pipe ? DuplicateHandle(self, out_write, self, &err_write, 0, TRUE, DUPLICATE_SAME_ACCESS)
                   : CreatePipe(&err_read, &err_write, &inherited, 0)) == 0)
-        std::abort();
+        Die("making the pipes");
     // The ends read here stay here.
     SetHandleInformation(out_read, HANDLE_FLAG_INHERIT, 0);
     if (!one_pipe)
