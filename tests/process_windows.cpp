@@ -42,18 +42,13 @@ std::string Contents(HANDLE file)
     return text;
 }
 
-// Ends the test run, saying what failed and why, and what stats.exe wrote
-// to `err` before that, if it is a file: wine says there why it could not
-// start a program, and CreateProcess fails then.  An abort alone would end
-// the run with nothing said.
-[[noreturn]] void Die(const char *what, HANDLE err = INVALID_HANDLE_VALUE)
+// Ends the test run, saying what failed and why: an abort alone would end
+// it with nothing said.  CreateProcess fails when the program dies before
+// it has started, as under wine when there is no room for its shared user
+// data; wine's own message on that comes just before.
+[[noreturn]] void Die(const char *what)
 {
-    const DWORD error = GetLastError();
-    std::string said;
-    if (err != INVALID_HANDLE_VALUE && SetFilePointer(err, 0, nullptr, FILE_BEGIN) != INVALID_SET_FILE_POINTER)
-        said = ReadAll(err);
-    std::fprintf(stderr, "process_windows: %s failed, Windows error %lu; stats.exe wrote to stderr: '%s'\n", what,
-                 static_cast<unsigned long>(error), said.c_str());
+    std::fprintf(stderr, "process_windows: %s failed, Windows error %lu\n", what, GetLastError());
     std::fflush(stderr);
     std::abort();
 }
@@ -70,7 +65,7 @@ HANDLE Start(HANDLE in, HANDLE out, HANDLE err)
     PROCESS_INFORMATION process{};
     char command[] = "stats.exe";
     if (CreateProcessA(STATS_BINARY, command, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process) == 0)
-        Die("CreateProcess", err);
+        Die("CreateProcess");
     CloseHandle(process.hThread);
     return process.hProcess;
 }
