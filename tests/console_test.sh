@@ -20,26 +20,25 @@ terminal() { tmux -S "$socket" "$@"; }
 
 # The program in a window of 100 columns, alone or with its stdout through
 # a pipe (`stats | more` at a console) to a program that takes 20 ms to
-# take each thing written; once it ends, the window stays, with its screen
-# and its exit status.
+# take each thing written; once it ends, the window stays, with its screen.
+# Its exit status is kept in a file by the shell that started it, not taken
+# from the terminal: tmux, built with libutempter, loses now and then the
+# signal that the window's process has ended, and never learns its status.
 printf -v command '%q ' "$@"
 if [ "$case_name" = pipe ]; then
     relay='vec($in = "", 0, 1) = 1;
            while (select($ready = $in, undef, undef, undef) && defined select(undef, undef, undef, 0.02)
                   && sysread(STDIN, $b, 4096)) { syswrite(STDOUT, $b) }'
-    # The status is stats' own, kept in a file: a wine service started
-    # meanwhile may hold the pipe open, and the reader with it, after stats
-    # has ended.
-    printf '%s\n' "{ $command; echo \$? >'$work/status'; } | perl -e '$relay'" >"$work/pipeline"
-    command="exec bash '$work/pipeline'"
+    command="{ $command; echo \$? >'$work/status'; } | perl -e '$relay'"
 elif [ "$case_name" = errors-to-file ]; then
-    command="exec $command 2>'$work/err'"
+    command="$command 2>'$work/err'; echo \$? >'$work/status'"
 elif [ "$case_name" = null ]; then
-    command="exec $command >/dev/null"
+    command="$command >/dev/null; echo \$? >'$work/status'"
 else
-    command="exec $command"
+    command="$command; echo \$? >'$work/status'"
 fi
-terminal -f /dev/null new-session -d -x 100 -y 50 -s test "$command"
+printf '%s\n' "$command" >"$work/run"
+terminal -f /dev/null new-session -d -x 100 -y 50 -s test "exec bash '$work/run'"
 terminal set-option -t test remain-on-exit on
 # What the program sends the terminal, escape sequences and all.
 terminal pipe-pane -t test -o "cat >>'$work/sent'"
@@ -104,20 +103,38 @@ type_lines() {
     done
 }
 
-# Waits for the program to end; its exit status, or the signal that ended
-# it, is known a moment after the window is marked dead.
+# The processes that hold the window's terminal open, with their commands.
+holders() {
+    local tty fd pid
+    tty=$(terminal display-message -p -t test '#{pane_tty}')
+    for fd in /proc/[0-9]*/fd/*; do
+        [ "$(readlink "$fd" 2>/dev/null)" = "$tty" ] || continue
+        pid=${fd#/proc/}
+        pid=${pid%%/*}
+        printf '%s %s; ' "$pid" "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+    done
+}
+
+# Waits for the program to end, with its exit status, and for the window
+# to be marked dead: tmux marks it so once it has shown all that was sent
+# to the terminal, and either learnt that the shell has ended or found
+# the terminal closed by all.  Through the pipe, only stats' end counts:
+# the case has seen the whole report on the screen already, and a wine
+# service started meanwhile may hold the pipe open, and the reader with it,
+# after stats has ended.
 finish() {
-    local deadline=$((SECONDS + patience))
+    local deadline=$((SECONDS + patience)) dead=
     status=
-    until [ -n "$status" ]; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end"
+    [ "$case_name" != pipe ] || dead=1
+    until [ -n "$status" ] && [ "$dead" = 1 ]; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            [ -n "$status" ] || fail "the program did not end"
+            fail "the program ended with status $status, but the window is not marked dead; the terminal is held open by: $(holders)"
+        fi
         sleep 0.05
         on_course "$(screen)"
-        if [ "$case_name" = pipe ]; then
-            status=$(cat "$work/status" 2>/dev/null || true)
-        else
-            status=$(terminal display-message -p -t test '#{?pane_dead,#{pane_dead_status}#{?pane_dead_signal,signal #{pane_dead_signal},},}')
-        fi
+        [ "$case_name" = pipe ] || dead=$(terminal display-message -p -t test '#{pane_dead}')
+        status=$(cat "$work/status" 2>/dev/null || true)
     done
 }
 

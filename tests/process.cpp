@@ -19,14 +19,18 @@ void *TemporaryFileHandle(bool inheritable)
 {
     wchar_t folder[MAX_PATH + 1];
     wchar_t path[MAX_PATH + 1];
-    if (GetTempPathW(MAX_PATH + 1, folder) == 0 || GetTempFileNameW(folder, L"sts", 0, path) == 0)
+    if (GetTempPathW(MAX_PATH + 1, folder) == 0 || GetTempFileNameW(folder, L"sts", 0, path) == 0) {
+        std::fprintf(stderr, "no temporary file name: Windows error %lu\n", GetLastError());
         std::abort();
+    }
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, inheritable ? TRUE : FALSE};
     const HANDLE handle =
         CreateFileW(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
+    if (handle == INVALID_HANDLE_VALUE) {
+        std::fprintf(stderr, "no temporary file: Windows error %lu\n", GetLastError());
         std::abort();
+    }
     return handle;
 }
 

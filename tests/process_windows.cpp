@@ -2,6 +2,7 @@
 // CreateProcess, as cmd does for <file, >file, 2>&1 and pipes.
 #include "process.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -41,6 +42,17 @@ std::string Contents(HANDLE file)
     return text;
 }
 
+// Ends the test run, saying what failed and why: an abort alone would end
+// it with nothing said.  CreateProcess fails when the program dies before
+// it has started, as under wine when there is no room for its shared user
+// data; wine's own message on that comes just before.
+[[noreturn]] void Die(const char *what)
+{
+    std::fprintf(stderr, "process_windows: %s failed, Windows error %lu\n", what, GetLastError());
+    std::fflush(stderr);
+    std::abort();
+}
+
 // Starts stats.exe with these standard handles; the handle to its process.
 HANDLE Start(HANDLE in, HANDLE out, HANDLE err)
 {
@@ -53,7 +65,7 @@ HANDLE Start(HANDLE in, HANDLE out, HANDLE err)
     PROCESS_INFORMATION process{};
     char command[] = "stats.exe";
     if (CreateProcessA(STATS_BINARY, command, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process) == 0)
-        std::abort();
+        Die("CreateProcess");
     CloseHandle(process.hThread);
     return process.hProcess;
 }
@@ -113,7 +125,7 @@ Finished RunStatsReading(const char *path, unsigned seconds)
     const HANDLE in = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, OPEN_EXISTING,
                                   0, nullptr);
     if (in == INVALID_HANDLE_VALUE)
-        std::abort();
+        Die("opening the input");
     return RunWith(in, Output::File, seconds * 1000);
 }
 
@@ -131,7 +143,7 @@ Finished RunStatsOnPipes(const std::string &input, bool one_pipe)
     if (CreatePipe(&out_read, &out_write, &inherited, 0) == 0 ||
         (one_pipe ? DuplicateHandle(self, out_write, self, &err_write, 0, TRUE, DUPLICATE_SAME_ACCESS)
                   : CreatePipe(&err_read, &err_write, &inherited, 0)) == 0)
-        std::abort();
+        Die("making the pipes");
     // The ends read here stay here.
     SetHandleInformation(out_read, HANDLE_FLAG_INHERIT, 0);
     if (!one_pipe)
