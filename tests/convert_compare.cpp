@@ -31,20 +31,6 @@ int Between(int low, int high)
     return low + static_cast<int>(Below(static_cast<std::uint64_t>(high - low + 1)));
 }
 
-float FloatOf(std::uint32_t bits)
-{
-    float value = 0;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-double DoubleOf(std::uint64_t bits)
-{
-    double value = 0;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
 // A random finite float, every exponent as likely.
 float RandomFloat()
 {

@@ -1,6 +1,6 @@
-// What the tests that compare floating-point results need of a float's
-// bits and a double's exact value: the conversion tests against glibc,
-// and the x87 run against the x86-64 build.
+// What the tests that compare floating-point results need of a value's
+// bits and a double's exact value: the conversion tests and the software
+// arithmetic against the host's, and the samples across processors.
 #ifndef STATS_TESTS_FLOAT_TEXT_H
 #define STATS_TESTS_FLOAT_TEXT_H
 
@@ -14,6 +14,27 @@ inline std::uint32_t Bits(float value)
     std::uint32_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
+}
+
+inline std::uint64_t Bits(double value)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+inline float FloatOf(std::uint32_t bits)
+{
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+inline double DoubleOf(std::uint64_t bits)
+{
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }
 
 // The exact decimal value of a double in glibc's "%e" form, trailing

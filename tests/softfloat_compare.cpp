@@ -7,6 +7,7 @@
 // 77 (skipped) on a host whose double arithmetic is not IEEE double's
 // operation by operation (the x87's wider registers).
 // Usage: softfloat_compare [operands of each routine, default 1000000]
+#include "float_text.h"
 #include "softfloat.h"
 
 #include <cfloat>
@@ -24,34 +25,6 @@ std::mt19937_64 random_bits(20261225);  // NOLINT(cert-msc32-c,cert-msc51-cpp): 
 std::uint64_t Below(std::uint64_t bound)
 {
     return random_bits() % bound;
-}
-
-double DoubleOf(std::uint64_t bits)
-{
-    double value = 0;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-std::uint64_t BitsOf(double value)
-{
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-float FloatOf(std::uint32_t bits)
-{
-    float value = 0;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-std::uint32_t BitsOf(float value)
-{
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
 }
 
 std::uint64_t Sign()
@@ -144,8 +117,8 @@ void CompareBinary(long count)
             {"divide", DivideDoubles(a, b), x / y},
         };
         for (const auto &result : results) {
-            if (!SameOrBothNan(result.got, BitsOf(result.expected)))
-                Report(result.name, a, b, result.got, BitsOf(result.expected));
+            if (!SameOrBothNan(result.got, Bits(result.expected)))
+                Report(result.name, a, b, result.got, Bits(result.expected));
         }
     }
 }
@@ -156,7 +129,7 @@ void CompareSubtract(long count)
         const std::uint64_t a = RandomDouble(RandomExponent());
         // The partner's sign flipped: a - b cancels where a + b did.
         const std::uint64_t b = Partner(a) ^ 0x8000000000000000;
-        const std::uint64_t expected = BitsOf(DoubleOf(a) - DoubleOf(b));
+        const std::uint64_t expected = Bits(DoubleOf(a) - DoubleOf(b));
         const std::uint64_t got = SubtractDoubles(a, b);
         if (!SameOrBothNan(got, expected))
             Report("subtract", a, b, got, expected);
@@ -171,9 +144,9 @@ void CompareSquareRoot(long count)
             // The square of a root that is a tie, or next to one: the
             // root of the rounded square lies close to the tie.
             const double root = std::fabs(DoubleOf(RandomDouble(0x3ff - 200 + Below(400)) | 1));
-            a = BitsOf(root * root);
+            a = Bits(root * root);
         }
-        const std::uint64_t expected = BitsOf(std::sqrt(DoubleOf(a)));
+        const std::uint64_t expected = Bits(std::sqrt(DoubleOf(a)));
         const std::uint64_t got = SquareRootOfDouble(a);
         if (!SameOrBothNan(got, expected))
             Report("square root", a, 0, got, expected);
@@ -187,18 +160,18 @@ void CompareConversions(long count)
         std::uint64_t d = RandomDouble(0x3ff - 160 + Below(300));
         if (Below(4) == 0)
             d = (d & ~std::uint64_t{0x1fffffff}) | std::uint64_t{1} << 28 | (Below(2) == 0 ? 0 : Below(4));
-        const std::uint32_t narrowed = BitsOf(static_cast<float>(DoubleOf(d)));
+        const std::uint32_t narrowed = Bits(static_cast<float>(DoubleOf(d)));
         if (NarrowDouble(d) != narrowed && !(std::isnan(DoubleOf(d)) && std::isnan(FloatOf(NarrowDouble(d)))))
             Report("narrow", d, 0, NarrowDouble(d), narrowed);
 
         const auto f = static_cast<std::uint32_t>(random_bits() >> Below(2) * 32);
-        const std::uint64_t widened = BitsOf(static_cast<double>(FloatOf(f)));
+        const std::uint64_t widened = Bits(static_cast<double>(FloatOf(f)));
         if (!SameOrBothNan(WidenFloat(f), widened))
             Report("widen", f, 0, WidenFloat(f), widened);
 
         const auto whole = static_cast<std::int32_t>(static_cast<std::uint32_t>(random_bits() >> Below(33)));
-        if (DoubleOfInt(whole) != BitsOf(static_cast<double>(whole)))
-            Report("from int", static_cast<std::uint32_t>(whole), 0, DoubleOfInt(whole), BitsOf(static_cast<double>(whole)));
+        if (DoubleOfInt(whole) != Bits(static_cast<double>(whole)))
+            Report("from int", static_cast<std::uint32_t>(whole), 0, DoubleOfInt(whole), Bits(static_cast<double>(whole)));
 
         // The host's conversion is defined only within the int's range.
         const float value = FloatOf(f);
