@@ -5,7 +5,9 @@
 // hosts differ in the NaN they make; elsewhere the bits must be the same.
 // Prints each difference and the counts; exits 1 on any difference, and
 // 77 (skipped) on a host whose double arithmetic is not IEEE double's
-// operation by operation (the x87's wider registers).
+// operation by operation (the x87's wider registers), or that misrounds
+// a sum that cancels to just below a power of two (armel's, in software,
+// as qemu-user runs it).
 // Usage: softfloat_compare [operands of each routine, default 1000000]
 #include "float_text.h"
 #include "softfloat.h"
@@ -208,10 +210,36 @@ void CompareComparisons(long count)
 
 }  // namespace
 
+// Sums that cancel to just below a power of two, with their IEEE results
+// (as SSE gives them).  Each operand passes through a volatile, so that
+// the host adds them when the test runs, not the compiler while it builds.
+bool HostRoundsCancellingSums()
+{
+    static const struct {
+        std::uint64_t a, b, sum;
+    } sums[] = {
+        {0x4050000000000000, 0xbe4846244635d96e, 0x404fffffffe7b9dc},
+        {0x4020000000000000, 0xbe1effaa741089e3, 0x401fffffffe10056},
+        {0xc0e0000000000000, 0x3edf1e84cc6054cb, 0xc0dfffffffe0e17b},
+    };
+    for (const auto &s : sums) {
+        volatile double a = DoubleOf(s.a);
+        volatile double b = DoubleOf(s.b);
+        if (Bits(a + b) != s.sum)
+            return false;
+    }
+    return true;
+}
+
 int main(int argc, char **argv)
 {
     if (FLT_EVAL_METHOD != 0) {
         std::puts("softfloat_compare: skipped: this host rounds each double operation to a wider format");
+        return 77;
+    }
+    if (!HostRoundsCancellingSums()) {
+        std::puts("softfloat_compare: skipped: this host misrounds sums that cancel to just below a power of two,"
+                  " such as 64 + -1.13e-8, so its results are no reference");
         return 77;
     }
     const long count = argc > 1 ? std::atol(argv[1]) : 1000000;
