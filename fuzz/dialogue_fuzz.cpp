@@ -96,8 +96,8 @@ ssize_t WriteOrFail(void *cookie, const char *data, std::size_t size)
 
 Run Converse(const std::uint8_t *data, std::size_t size, bool interactive, const Setting &setting)
 {
-    // Read-only, so the cast away from const is never acted on.
     Failing failing{data, size, 0};
+    // fmemopen's is read-only, so the cast away from const is never acted on.
     std::FILE *in = setting.read_fails ? fopencookie(&failing, "r", {ReadThenFail, nullptr, nullptr, nullptr})
                                        : fmemopen(const_cast<std::uint8_t *>(data), size, "r");
     // Unbuffered: each prompt, and the report, is one write.
