@@ -379,6 +379,8 @@ TEST_F(ReaderTest, BrokenUtf16EndsTheReading)
         {"\xfe\xff\0" "5\xdc\x00"s, Fault::LoneSurrogate, 0xdc00},
         {"\xfe\xff\0" "5\xd8\x3d"s, Fault::LoneSurrogate, 0xd83d},
         {"\xfe\xff\0" "5\xd8\x3d\xd8\x3d\xdc\x00"s, Fault::LoneSurrogate, 0xd83d},
+        // A second half after a second half pairs with nothing.
+        {"\xfe\xff\0" "5\xdc\x00\xdc\x00"s, Fault::LoneSurrogate, 0xdc00},
         // The first half, then an odd byte: the byte is the fault.
         {"\xfe\xff\0" "5\xd8\x3d\xdc"s, Fault::OddByte, 0},
     };

@@ -139,6 +139,23 @@ TEST(FormatFixed, WritesHardCasesAsSnprintf)
             ExpectAsSnprintf(value, precision);
 }
 
+// A NaN's payload may lie in either half of the double, and be as small
+// as 1: each is "nan", never "inf".
+TEST(FormatFixed, WritesEveryNanAsSnprintf)
+{
+    const std::uint64_t nans[] = {0x7ff0000000000001u, 0x7ff0000100000000u, 0xfff0000000000001u,
+                                  0x7ff8000000000000u, 0x7fffffffffffffffu};
+    for (const std::uint64_t bits : nans) {
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        char text[16];
+        char expected[16];
+        FormatFixed(value, 6, text, sizeof text);
+        std::snprintf(expected, sizeof expected, "%.6f", value);
+        EXPECT_STREQ(text, expected) << std::hex << bits;
+    }
+}
+
 TEST(FormatFixed, TakesNegativePrecisionAsSix)
 {
     char text[32];

@@ -215,6 +215,8 @@ TEST(Messages, CommasNamedAsTheyMayBeMeant)
     } cases[] = {
         {"1,5", kPoint},
         {"-12,25e3", kPoint},
+        // Named whether the number it makes is in range or not.
+        {"1,5e10", kPoint},
         {"12,34", kPoint},
         {"1,0000", kPoint},
         {",000", kPoint},
@@ -238,6 +240,13 @@ TEST(Messages, CommasNamedAsTheyMayBeMeant)
                                    "\n"}))
             << c.value;
     }
+    // A count is a whole number, with or without the point.
+    for (const std::string count : {"1,5", "1,000"}) {
+        const Outcome run = Converse(count + "\n", false, Screen::Apart);
+        EXPECT_EQ(run.err, (Writes{"stats: line 1: the count '" + count + "' is not a whole number from 2 to 100; "
+                                   "the first answer says how many numbers follow\n"}))
+            << count;
+    }
 }
 
 TEST(Messages, ReadErrorEndsTheRunAndSaysWhere)
@@ -252,6 +261,8 @@ TEST(Messages, ReadErrorEndsTheRunAndSaysWhere)
         {"2\n", "stats: cannot read number 1 of 2: Input/output error\n"},
         // The error comes inside an answer, which is not taken as whole.
         {"2\n1\n12", "stats: cannot read number 2 of 2: Input/output error\n"},
+        // Inside a UTF-16 character: the error, not the half character.
+        {std::string("\xff\xfe" "2\0\n\0" "1", 7), "stats: cannot read number 1 of 2: Input/output error\n"},
     };
     for (const auto &c : cases) {
         static Failing failing;

@@ -233,6 +233,9 @@ const std::vector<Case> &RunCases()
         Case{"CountInHex", "0x5\n", Prompts(0), "stats: line 1: the count '0x5' " + kNotWhole, 1},
         Case{"ValueWithComma", "3\n1\n1,5\n2\n", Prompts(2),
              "stats: line 3: '1,5' is not a number such as 2.5, -3 or 1e6; the decimal point is '.'\n", 1},
+        // The comma as the answer's last byte, where a search may stop short.
+        Case{"ValueWithCommaLast", "2\n5,\n", Prompts(1),
+             "stats: line 2: '5,' is not a number such as 2.5, -3 or 1e6; the decimal point is '.'\n", 1},
         // Commas between thousands, and one that might be either.
         Case{"ValueWithCommas", "2\n1,234,567\n", Prompts(1),
              "stats: line 2: '1,234,567' is not a number such as 2.5, -3 or 1e6; no thousands separators\n", 1},

@@ -227,6 +227,19 @@ TEST(Utf16, BrokenInputIsRefused)
     }
 }
 
+// UTF-16's characters are known whatever the locale: under one whose
+// codeset has other bytes, é is named too, in either order.
+TEST(Utf16, NamesItsCharactersUnderAnEightBitLocale)
+{
+    const Locale locale("de_DE.ISO-8859-1");
+    for (const bool little_endian : {true, false}) {
+        const Finished run = RunStats(Utf16("2\n \u00e9\n", little_endian));
+        EXPECT_EQ(run.err, Native("stats: line 2: '\\u00e9' " + kNotNumber + "; '\\u00e9' is U+00E9\n"))
+            << little_endian;
+        EXPECT_EQ(run.status, 1);
+    }
+}
+
 // Without a byte-order mark, input is never read as UTF-16, but where its
 // first answer looks like it, the message says so.
 TEST(Utf16, NeverGuessedButNamed)

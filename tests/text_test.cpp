@@ -14,13 +14,15 @@ Charset Coded(Coding coding)
     return charset;
 }
 
-// Code page 850's bytes for é and ½, and 0xF0 for the soft hyphen.
+// Code page 850's bytes for é, ½ and the no-break space, the last of
+// them, and 0xF0 for the soft hyphen.
 Charset CodePage850()
 {
     Charset charset = Coded(Coding::CodePage);
     charset.upper[0x82 - 0x80] = 0x00e9;
     charset.upper[0xab - 0x80] = 0x00bd;
     charset.upper[0xf0 - 0x80] = 0x00ad;
+    charset.upper[0xff - 0x80] = 0x00a0;
     return charset;
 }
 
@@ -73,21 +75,43 @@ TEST(DecodeCharacter, ByteByByteElsewhere)
     EXPECT_EQ(DecodeCharacter(e_acute, 2, Coded(Coding::Ascii)).character, kNoCharacter);
     EXPECT_EQ(DecodeCharacter(e_acute, 2, Coded(Coding::Ascii)).bytes, 1u);
     EXPECT_EQ(DecodeCharacter("~", 1, Coded(Coding::Ascii)).character, U'~');
+    EXPECT_EQ(DecodeCharacter("\x7f", 1, Coded(Coding::Ascii)).character, 0x7fu);
+    EXPECT_EQ(DecodeCharacter("\x80", 1, Coded(Coding::Ascii)).character, kNoCharacter);
     // In code page 850, 0x82 is é; 0x83 is left without a character here.
     EXPECT_EQ(DecodeCharacter("\x82", 1, CodePage850()).character, 0xe9u);
     EXPECT_EQ(DecodeCharacter("\x83", 1, CodePage850()).character, kNoCharacter);
     EXPECT_EQ(DecodeCharacter("\x1b", 1, CodePage850()).character, 0x1bu);
+    EXPECT_EQ(DecodeCharacter("\xff", 1, CodePage850()).character, 0xa0u);
+}
+
+// Byte by byte, against the UTF-8 that Python 3 writes for each code point
+// (chr(c).encode()), at the edges of each length.
+TEST(EncodeUtf8, TakesTheFewestBytes)
+{
+    const struct {
+        char32_t character;
+        std::string bytes;
+    } cases[] = {
+        {0x00, std::string(1, '\0')}, {0x7f, "\x7f"},         {0x80, "\xc2\x80"},
+        {0xe9, "\xc3\xa9"},           {0x7ff, "\xdf\xbf"},    {0x800, "\xe0\xa0\x80"},
+        {0xffff, "\xef\xbf\xbf"},     {0x10000, "\xf0\x90\x80\x80"}, {0x10ffff, "\xf4\x8f\xbf\xbf"},
+    };
+    for (const auto &c : cases) {
+        char out[4];
+        const std::size_t length = EncodeUtf8(c.character, out);
+        EXPECT_EQ(std::string(out, length), c.bytes) << std::hex << c.character;
+    }
 }
 
 TEST(AlwaysEscaped, ControlsFormatsSeparatorsAndSurrogates)
 {
     const char32_t escaped[] = {0x00,   0x1b,   0x1f,   0x7f,   0x80,    0x9b,    0x9f,    0xad,   0x061c,
                                 0x200b, 0x200e, 0x200f, 0x2028, 0x2029,  0x202a,  0x202e,  0x2060, 0x2066,
-                                0x2069, 0xd800, 0xdfff, 0xfeff, 0x110bd, 0xe0001, 0xe007f, 0x0605, 0x13438};
+                                0x2069, 0x206a, 0x206f, 0xd800, 0xdfff, 0xfeff, 0x110bd, 0xe0001, 0xe007f, 0x0605, 0x13438};
     for (const char32_t c : escaped)
         EXPECT_TRUE(AlwaysEscaped(c)) << std::hex << c;
     const char32_t shown[] = {0x20,   0x7e,   0xa0,   0xa1,  0xe9,   0x0606, 0x200a, 0x2010,  0x202f,
-                              0x2212, 0xd7ff, 0xe000, 0xff11, 0xfffd, 0x10000, 0x1f600, 0xe0080, 0x10ffff};
+                              0x2070, 0x2212, 0xd7ff, 0xe000, 0xff11, 0xfffd, 0x10000, 0x1f600, 0xe0080, 0x10ffff};
     for (const char32_t c : shown)
         EXPECT_FALSE(AlwaysEscaped(c)) << std::hex << c;
 }
@@ -141,6 +165,9 @@ TEST(Show, WritesWhatTheScreenShowsAndEscapesTheRest)
         {0x1f600, 0xf0, Coded(Coding::Utf8), "\xf0\x9f\x98\x80"},
         {0x1f600, 0xf0, Coded(Coding::Ascii), "\\U0001f600"},
         {0x10ffff, 0xf4, Coded(Coding::Ascii), "\\U0010ffff"},
+        {0xffff, 0xef, Coded(Coding::Ascii), "\\uffff"},
+        {0x10000, 0xf0, Coded(Coding::Ascii), "\\U00010000"},
+        {0xa0, 0xff, CodePage850(), "\xff"},
         // Escaped even where the screen has them.
         {0x1b, 0x1b, Coded(Coding::Utf8), "\\u001b"},
         {0x00, 0x00, Coded(Coding::Utf8), "\\u0000"},
@@ -203,7 +230,7 @@ TEST(InsteadOf, SaysWhatToTypeForALookAlike)
         {0x2212, "-"}, {0x2010, "-"}, {0x2011, "-"}, {0x2012, "-"}, {0x2013, "-"}, {0x2014, "-"},
         {0x2015, "-"}, {0xff0d, "-"}, {0xff0b, "+"}, {0xff0e, "."}, {0x066b, "."}, {0xff10, "0"},
         {0xff11, "1"}, {0xff15, "5"}, {0xff19, "9"}, {0x00a0, ""},  {0x2007, ""},  {0x2009, ""},
-        {0x202f, ""},  {0x200b, ""},  {0xfeff, ""},  {0x200e, ""},  {0x200f, ""},  {0x2016, nullptr},
+        {0x202f, ""},  {0x200b, ""},  {0x2060, ""},  {0xfeff, ""},  {0x200e, ""},  {0x200f, ""},  {0x2016, nullptr},
         {0x0660, "0"}, {0x0664, "4"}, {0x0669, "9"}, {0x06f0, "0"}, {0x06f4, "4"}, {0x06f9, "9"},
         {0x065f, nullptr}, {0x066a, nullptr}, {0x06ef, nullptr}, {0x06fa, nullptr}, {0x200d, nullptr},
         {0xff0c, nullptr}, {0xff0f, nullptr}, {0xff1a, nullptr}, {0xff0a, nullptr}, {0x00e9, nullptr},

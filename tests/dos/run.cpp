@@ -2,7 +2,7 @@
 // want them, which COMMAND.COM cannot do (it has no 2>), and writes the
 // program's exit status into a file.
 //
-// Usage: RUN PROGRAM IN OUT ERR STATUS [SCREEN]
+// Usage: RUN [/M:PARAGRAPHS] PROGRAM IN OUT ERR STATUS [SCREEN]
 // IN is a file or device to read, or - for a closed stdin; OUT a file to
 // create, or - for a closed stdout; ERR a file to create, or = for
 // stdout's own (as 2>&1 would).  Each may be . to leave the stream as it
@@ -11,6 +11,8 @@
 // program did not end by itself (N is how DOS says it ended: 1 by Ctrl-C,
 // 2 by a critical error, 3 resident).  SCREEN, if given, gets the text
 // screen as the program left it, for a test to read once DOS has gone.
+// With /M, the program gets a block of that many paragraphs (in hex), not
+// the largest free one.
 #include <dos.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -110,6 +112,52 @@ void KeepScreen(const char *name)
     WriteFile(name, screen, sizeof screen);
 }
 
+// int 21h AH=48h: the segment of a new block of `paragraphs`, or 0, with
+// `paragraphs` then the most there is room for.
+uint16_t Allocate(uint16_t &paragraphs)
+{
+    uint16_t ax = 0x4800;
+    uint8_t failed;
+    asm volatile("int $0x21\n\tsetc %1" : "+a"(ax), "=qm"(failed), "+b"(paragraphs) : : "cc", "memory");
+    return failed ? 0 : ax;
+}
+
+void Free(uint16_t segment)
+{
+    asm volatile("pushw %%es\n\tmovw %w0, %%es\n\tmovb $0x49, %%ah\n\tint $0x21\n\tpopw %%es"
+                 : "+a"(segment)
+                 :
+                 : "cc", "memory");
+}
+
+// Leaves free a block of exactly `paragraphs` as the largest, for DOS to
+// give a .COM, and below it a small one, where DOS puts the copy of the
+// environment it makes first: a filler takes the rest, and is left to
+// DOS to free when RUN ends.
+void LeaveFree(uint16_t paragraphs)
+{
+    constexpr uint16_t kHole = 0x40;  // 1 KB, more than DOSBox's environment
+    uint16_t largest = 0xffff;
+    Allocate(largest);
+    uint16_t hole = kHole;
+    const uint16_t hole_segment = Allocate(hole);
+    // Each block after the first takes a paragraph more, its arena header.
+    uint16_t filler = static_cast<uint16_t>(largest - kHole - 1 - paragraphs - 1);
+    if (hole_segment == 0 || largest < kHole + paragraphs + 2 || Allocate(filler) == 0)
+        Quit("leave free a block of", "that size");
+    Free(hole_segment);
+}
+
+uint16_t Hex(const char *text)
+{
+    uint16_t value = 0;
+    for (; *text != '\0'; ++text) {
+        const char c = *text;
+        value = static_cast<uint16_t>(value << 4 | (c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10));
+    }
+    return value;
+}
+
 struct [[gnu::packed]] ExecParameters {
     uint16_t environment;  // 0: a copy of ours
     uint16_t tail_offset;
@@ -130,10 +178,17 @@ int main()
     const uint8_t length = tail[0] < 127 ? tail[0] : 127;
     memcpy(line, tail + 1, length);
     line[length] = '\0';
-    char *words[6];
-    const int count = Split(line, words, 6);
+    char *all_words[7];
+    int count = Split(line, all_words, 7);
+    char **words = all_words;
+    uint16_t block = 0;
+    if (count > 0 && (memcmp(words[0], "/M:", 3) == 0 || memcmp(words[0], "/m:", 3) == 0)) {
+        block = Hex(words[0] + 3);
+        ++words;
+        --count;
+    }
     if (count < 5) {
-        Say("usage: RUN PROGRAM IN OUT ERR STATUS [SCREEN]\r\n");
+        Say("usage: RUN [/M:PARAGRAPHS] PROGRAM IN OUT ERR STATUS [SCREEN]\r\n");
         return 2;
     }
     const char *const program = words[0];
@@ -146,6 +201,8 @@ int main()
         Quit("free memory for", program);
     uint16_t segment = 0;
     asm volatile("movw %%cs, %0" : "=r"(segment));
+    if (block != 0)
+        LeaveFree(block);
 
     if (strcmp(words[1], "-") == 0)
         Close(0);
