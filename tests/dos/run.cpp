@@ -2,7 +2,7 @@
 // want them, which COMMAND.COM cannot do (it has no 2>), and writes the
 // program's exit status into a file.
 //
-// Usage: RUN [/M:PARAGRAPHS] PROGRAM IN OUT ERR STATUS [SCREEN]
+// Usage: RUN [/M:PARAGRAPHS] [/F:BYTES] PROGRAM IN OUT ERR STATUS [SCREEN]
 // IN is a file or device to read, or - for a closed stdin; OUT a file to
 // create, or - for a closed stdout; ERR a file to create, or = for
 // stdout's own (as 2>&1 would).  Each may be . to leave the stream as it
@@ -12,13 +12,18 @@
 // 2 by a critical error, 3 resident).  SCREEN, if given, gets the text
 // screen as the program left it, for a test to read once DOS has gone.
 // With /M, the program gets a block of that many paragraphs (in hex), not
-// the largest free one.
+// the largest free one.  With /F, the program's stdout is a disk with
+// that many bytes (in hex) of room: its writes to handle 1 fall short
+// once they are used up, as DOS's do on a full disk.
 #include <dos.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 
 extern "C" uint16_t DosExec(const char *program, const void *parameters);
+extern "C" void FullDisk();
+extern "C" uint16_t full_room;
+extern "C" uint16_t full_old[2];
 
 namespace {
 
@@ -158,6 +163,34 @@ uint16_t Hex(const char *text)
     return value;
 }
 
+// AX=3521h and AX=2521h: DOS's own int 21h handler is kept in full_old
+// for FullDisk to pass calls on to, and FullDisk takes its place.
+void HookWrites(uint16_t room)
+{
+    full_room = room;
+    uint16_t offset = 0;
+    uint16_t segment = 0;
+    asm volatile("pushw %%es\n\tint $0x21\n\tmovw %%es, %1\n\tpopw %%es"
+                 : "=b"(offset), "=r"(segment)
+                 : "a"(uint16_t{0x3521})
+                 : "cc", "memory");
+    full_old[0] = offset;
+    full_old[1] = segment;
+    asm volatile("int $0x21"
+                 :
+                 : "a"(uint16_t{0x2521}), "d"(static_cast<uint16_t>(reinterpret_cast<uintptr_t>(&FullDisk)))
+                 : "cc", "memory");
+}
+
+// Gives DOS's handler back; DS:DX is full_old's.
+void UnhookWrites()
+{
+    asm volatile("pushw %%ds\n\tmovw %w1, %%ds\n\tint $0x21\n\tpopw %%ds"
+                 :
+                 : "a"(uint16_t{0x2521}), "r"(full_old[1]), "d"(full_old[0])
+                 : "cc", "memory");
+}
+
 struct [[gnu::packed]] ExecParameters {
     uint16_t environment;  // 0: a copy of ours
     uint16_t tail_offset;
@@ -178,17 +211,29 @@ int main()
     const uint8_t length = tail[0] < 127 ? tail[0] : 127;
     memcpy(line, tail + 1, length);
     line[length] = '\0';
-    char *all_words[7];
-    int count = Split(line, all_words, 7);
+    char *all_words[8];
+    int count = Split(line, all_words, 8);
     char **words = all_words;
     uint16_t block = 0;
-    if (count > 0 && (memcmp(words[0], "/M:", 3) == 0 || memcmp(words[0], "/m:", 3) == 0)) {
-        block = Hex(words[0] + 3);
+    bool full = false;
+    uint16_t room = 0;
+    while (count > 0 && words[0][0] == '/') {
+        const char option = static_cast<char>(words[0][1] | 0x20);
+        if (words[0][2] != ':' || (option != 'm' && option != 'f')) {
+            count = 0;
+            break;
+        }
+        if (option == 'm') {
+            block = Hex(words[0] + 3);
+        } else {
+            full = true;
+            room = Hex(words[0] + 3);
+        }
         ++words;
         --count;
     }
     if (count < 5) {
-        Say("usage: RUN [/M:PARAGRAPHS] PROGRAM IN OUT ERR STATUS [SCREEN]\r\n");
+        Say("usage: RUN [/M:PARAGRAPHS] [/F:BYTES] PROGRAM IN OUT ERR STATUS [SCREEN]\r\n");
         return 2;
     }
     const char *const program = words[0];
@@ -222,7 +267,11 @@ int main()
     static uint8_t fcb[2][16];
     const ExecParameters parameters{0, DosOffset(empty_tail), segment, DosOffset(fcb[0]), segment,
                                     DosOffset(fcb[1]), segment};
+    if (full)
+        HookWrites(room);
     const uint16_t error = DosExec(program, &parameters);
+    if (full)
+        UnhookWrites();
     if (error != 0)
         Quit("run", program);
     uint16_t ended = 0;

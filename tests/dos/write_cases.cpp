@@ -119,7 +119,7 @@ std::vector<Run> Runs()
 
 const char *const kSkipped[][2] = {
     {"Run.EndlessAnswerEndsTheRunAtOnce", "DOS has no device that reads on without end, as /dev/zero does"},
-    {"Run.ReportThatCannotBeWrittenFails, to a full device", "DOS has no full device, as /dev/full is, to write to"},
+    {"Run.ReportThatCannotBeWrittenFails, to a full device", "DOS has no full device, as /dev/full is; dos.full makes stdout a full disk instead"},
     {"Run.MessageOnThePipeOfBothStreamsStartsItsOwnLine", "DOS has no pipes: COMMAND.COM's | goes through a temporary file"},
     {"Run.MessageOnAPipeOfItsOwnStartsAtOnce", "DOS has no pipes: COMMAND.COM's | goes through a temporary file"},
     {"Pipes.EachPromptArrivesBeforeTheProgramWaits", "DOS has no pipes: COMMAND.COM's | goes through a temporary file"},
