@@ -14,16 +14,8 @@ printf '2 1 2\r\n' >"$work/e/IN"
 printf '@echo off\r\nRUN STATS.COM E:\\IN E.OUT E.ERR E.ST\r\n' >"$work/c/T.BAT"
 "$here/dosbox-run" "$work/c" T.BAT 120 "mount e \"$work/e\""
 
-failed=0
-check() {  # FILE EXPECTED
-    local got
-    got=$(od -An -c "$1" 2>/dev/null || echo missing)
-    if [ "$got" != "$(printf '%s' "$2" | od -An -c)" ]; then
-        echo "FAILED: $(basename "$1") is$got"
-        failed=1
-    fi
-}
-check "$work/c/E.ST" 0
-check "$work/c/E.ERR" ''
-check "$work/c/E.OUT" $'Total Number of Elements: Enter [1] Number: Enter [2] Number: \r\nTotal Numbers: 2\r\nMean: 1.500000\r\nMedian: 1.500000\r\nMode: 1 2 \r\nRange: 1 - 2\r\nSample Variance: 0.500000\r\nPopulation Variance: 0.250000\r\nSample Stdandrd Deviation: 0.707107\r\nPopulation Standard Deviation: 0.500000'
+. "$here/check.sh"
+check drive-e "$work/c/E.ST" 0
+check drive-e "$work/c/E.ERR" ''
+check drive-e "$work/c/E.OUT" $'Total Number of Elements: Enter [1] Number: Enter [2] Number: \r\nTotal Numbers: 2\r\nMean: 1.500000\r\nMedian: 1.500000\r\nMode: 1 2 \r\nRange: 1 - 2\r\nSample Variance: 0.500000\r\nPopulation Variance: 0.250000\r\nSample Stdandrd Deviation: 0.707107\r\nPopulation Standard Deviation: 0.500000'
 exit $failed

@@ -26,15 +26,7 @@ printf '@echo off\r\nRUN /F:114 STATS.COM IN A.OUT A.ERR A.ST\r\nRUN /F:113 STAT
     exit 1
 }
 
-failed=0
-check() {  # NAME FILE EXPECTED
-    local got
-    got=$(od -An -c "$2" 2>/dev/null || echo missing)
-    if [ "$got" != "$(printf '%s' "$3" | od -An -c)" ]; then
-        echo "FAILED $1: $(basename "$2") is$got"
-        failed=1
-    fi
-}
+. "$here/check.sh"
 message=$'stats: cannot write the report: No space left on device\r\n'
 check room "$drive/A.ST" 0
 check room "$drive/A.ERR" ''

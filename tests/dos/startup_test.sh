@@ -18,15 +18,7 @@ printf '@echo off\r\nRUN NO386.COM IN A.OUT A.ERR A.ST\r\nRUN STATS.COM IN C.OUT
 'RUN /M:1000 STATS.COM IN D.OUT D.ERR D.ST\r\nRUN /M:FFF STATS.COM IN E.OUT E.ERR E.ST\r\n' >"$drive/T.BAT"
 "$here/dosbox-run" "$drive" T.BAT
 
-failed=0
-check() {  # NAME FILE EXPECTED
-    local got
-    got=$(od -An -c "$2" 2>/dev/null || echo missing)
-    if [ "$got" != "$(printf '%s' "$3" | od -An -c)" ]; then
-        echo "FAILED $1: $(basename "$2") is$got"
-        failed=1
-    fi
-}
+. "$here/check.sh"
 check no-386 "$drive/A.ERR" $'stats: needs a 386 or newer processor\r\n'
 check no-386 "$drive/A.OUT" ''
 check no-386 "$drive/A.ST" 1
