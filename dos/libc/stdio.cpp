@@ -1,8 +1,6 @@
 // The standard streams of a DOS program.  On the way out a line ends in
-// CR LF, as DOS text does.  On the way in every byte is given as it is:
-// the reader above takes CR LF and a Ctrl-Z (0x1A) that ends the input
-// itself, once it knows whether the input is UTF-16, where such bytes may
-// be parts of a character.
+// CR LF, as DOS text does.  Nothing reads through stdin: the reader takes
+// its bytes from the platform unit's own reads of its handle.
 #include <dos.h>
 #include <errno.h>
 #include <stdint.h>
@@ -13,20 +11,15 @@ struct FILE {
     uint16_t handle;
     uint8_t *buffer;
     uint16_t size;
-    uint16_t at;      // reading: next byte to take; writing: bytes held
-    uint16_t length;  // reading: bytes held
-    int pushed;       // the byte ungetc gave back, or EOF
-    bool ended;       // the end of the file was read
+    uint16_t at;  // bytes held
     bool failed;
 };
 
 namespace {
 
-// An input line at the DOS console holds at most 127 characters; a file is
-// read in larger pieces.  Each message and the report fit the output
-// buffers whole, so that each goes out in one write: a message is at most
-// 2,048 bytes (kLongestMessage), the report under 1,400.
-uint8_t in_buffer[512];
+// Each message and the report fit the output buffers whole, so that each
+// goes out in one write: a message is at most 2,048 bytes
+// (kLongestMessage), the report under 1,400.
 uint8_t out_buffer[4096];
 uint8_t err_buffer[2048];
 
@@ -47,40 +40,6 @@ void Fail(FILE *stream, int error)
 {
     stream->failed = true;
     errno = error;
-}
-
-// Whether the handle is the NUL device, which reads as empty.  Reading it
-// gives no bytes on MS-DOS, but DOSBox's gives zeros without end.
-bool IsNul(uint16_t handle)
-{
-    uint16_t info = 0;
-    return DosDeviceInfo(handle, &info) == 0 && (info & 0x84) == 0x84;
-}
-
-// Takes the next byte as it is in the file, or EOF.
-int RawByte(FILE *stream)
-{
-    if (stream->at == stream->length) {
-        if (stream->ended || stream->failed)
-            return EOF;
-        if (stream->length == 0 && IsNul(stream->handle)) {
-            stream->ended = true;
-            return EOF;
-        }
-        uint16_t got = 0;
-        const uint16_t error = DosRead(stream->handle, stream->buffer, stream->size, &got);
-        if (error != 0) {
-            Fail(stream, ErrnoOf(error));
-            return EOF;
-        }
-        stream->at = 0;
-        stream->length = got;
-        if (got == 0) {
-            stream->ended = true;
-            return EOF;
-        }
-    }
-    return stream->buffer[stream->at++];
 }
 
 // Writes out what the buffer holds.  A write that falls short has found
@@ -110,29 +69,11 @@ void Put(FILE *stream, uint8_t byte)
 
 }  // namespace
 
-FILE __stats_stdin = {0, in_buffer, sizeof in_buffer, 0, 0, EOF, false, false};
-FILE __stats_stdout = {1, out_buffer, sizeof out_buffer, 0, 0, EOF, false, false};
-FILE __stats_stderr = {2, err_buffer, sizeof err_buffer, 0, 0, EOF, false, false};
+FILE __stats_stdin = {0, nullptr, 0, 0, false};
+FILE __stats_stdout = {1, out_buffer, sizeof out_buffer, 0, false};
+FILE __stats_stderr = {2, err_buffer, sizeof err_buffer, 0, false};
 
 extern "C" {
-
-int getc(FILE *stream)
-{
-    if (stream->pushed != EOF) {
-        const int c = stream->pushed;
-        stream->pushed = EOF;
-        return c;
-    }
-    return RawByte(stream);
-}
-
-int ungetc(int c, FILE *stream)
-{
-    if (c == EOF)
-        return EOF;
-    stream->pushed = static_cast<uint8_t>(c);
-    return stream->pushed;
-}
 
 size_t fwrite(const void *data, size_t size, size_t count, FILE *stream)
 {

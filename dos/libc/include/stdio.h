@@ -19,8 +19,6 @@ extern FILE __stats_stderr;
 #define stderr (&__stats_stderr)
 
 extern "C" {
-int getc(FILE *stream);
-int ungetc(int c, FILE *stream);
 int fputc(int c, FILE *stream);
 int fputs(const char *text, FILE *stream);
 size_t fwrite(const void *data, size_t size, size_t count, FILE *stream);
