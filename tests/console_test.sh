@@ -4,7 +4,7 @@
 # step waits for what the screen shows, never for a fixed time.
 # Usage: console_test.sh CASE COMMAND...   (COMMAND runs stats, e.g. under wine)
 # Cases: refusal, empty-enter, paste, pipe, errors-to-file, null, long,
-# characters.
+# characters, astral.
 set -euo pipefail
 # The terminal and wine read what is typed as UTF-8, whatever the caller's
 # locale, so that a typed e-acute reaches the console whole.
@@ -359,6 +359,36 @@ Sample Variance: 0.500000
 Population Variance: 0.250000
 Sample Stdandrd Deviation: 0.707107
 Population Standard Deviation: 0.500000" 0
+    ;;
+astral)
+    # A character beyond U+FFFF comes from the console as two UTF-16
+    # units, a surrogate pair: read as the one character, and named so.
+    # wine's console draws each half of a pair on the terminal as U+FFFD,
+    # in its echo and in the message alike.
+    grin=$(printf '\360\237\230\200')
+    halves=$(printf '\357\277\275\357\277\275')
+    picture="Total Number of Elements: 2$halves
+stats: the count '2$halves' is not a whole number from 2 to 100; '$halves' is U+1F600
+Total Number of Elements: 2
+Enter [1] Number: 1
+Enter [2] Number: 2
+
+Total Numbers: 2
+Mean: 1.500000
+Median: 1.500000
+Mode: 1 2
+Range: 1 - 2
+Sample Variance: 0.500000
+Population Variance: 0.250000
+Sample Stdandrd Deviation: 0.707107
+Population Standard Deviation: 0.500000"
+    await_prompt 'Total Number of Elements:'
+    type_lines "2$grin"
+    await "U+1F600"
+    await_prompt 'Total Number of Elements:'
+    type_lines 2 1 2
+    finish
+    expect "$picture" 0
     ;;
 *)
     echo "console_test: no case '$case_name'" >&2

@@ -14,6 +14,7 @@
 
 namespace {
 
+#ifndef _WIN32
 // A terminal turns each line end into CR LF; the picture uses LF.
 std::string Screen(std::string text)
 {
@@ -23,7 +24,6 @@ std::string Screen(std::string text)
     return text;
 }
 
-#ifndef _WIN32
 // TERM as given for the programs started while it lives, nullptr unset.
 class TerminalType {
 public:
