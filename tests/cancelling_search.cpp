@@ -10,10 +10,12 @@
 // there.  Each input found is printed with both reports' variances and
 // deviations.  The program's arithmetic is written out here twice, once on
 // the host's operators and once on the project's routines, so that this
-// program takes no replacement of the host's.  Build it for the host to
-// search (the soft-float ARM tree builds it), and run it under qemu-arm.
+// program takes no replacement of the host's.  The soft-float ARM tree
+// builds it; run it there under the emulator, as
+//   qemu-arm -L /usr/arm-linux-gnueabi build-armel/tests/cancelling_search
 // Usage: cancelling_search [inputs to find, default 10] [trials, default 10000000]
-//        Exits 1 when fewer are found.
+//        Exits 1 when fewer are found (on a host whose own routines are
+// exact, none are).
 #include "float_text.h"
 #include "softfloat.h"
 
@@ -79,7 +81,7 @@ std::string Variances(const float *value)
     return text;
 }
 
-std::mt19937_64 random_bits(20261231);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same search each run
+std::mt19937_64 random_bits(1);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same search each run
 
 // A value from 2^low to 2^high, log-uniform, as the decimal text of eight
 // significant digits that the program reads.
