@@ -44,3 +44,14 @@ elseif(STATS_X87_ARITHMETIC AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   # would print digits that no float has.  As a call, sqrt is sqrt.
   add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-builtin-sqrt>)
 endif()
+
+# Floating point in software by the compiler's runtime routines: 32-bit ARM
+# without a floating-point unit, as Debian's armel.  The program takes
+# those routines from the project's own arithmetic there
+# (dos/libc/aeabi.cpp), as STATS.COM does, since libgcc's addition
+# misrounds some differences.
+check_cxx_source_compiles("
+#if !defined(__arm__) || !defined(__SOFTFP__)
+#error floating point in hardware
+#endif
+int main() { return 0; }" STATS_ARM_SOFT_FLOAT)
