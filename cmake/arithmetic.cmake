@@ -31,16 +31,15 @@
 include(CheckCompilerFlag)
 include(CheckCXXSourceCompiles)
 
-set(stats_arithmetic_flags -fno-fast-math)
-if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  # -fno-fast-math sets clang's contraction to "on" over an -Ofast's
-  # "fast", and says so; -ffp-contract=off then comes after both.
-  list(APPEND stats_arithmetic_flags -fdenormal-fp-math=ieee -Wno-overriding-t-option)
-endif()
-list(APPEND stats_arithmetic_flags -ffp-contract=off)
-
 set(CMAKE_REQUIRED_QUIET ON)
 foreach(lang C CXX)
+  set(stats_arithmetic_flags -fno-fast-math)
+  if(CMAKE_${lang}_COMPILER_ID MATCHES "Clang")
+    # -fno-fast-math sets clang's contraction to "on" over an -Ofast's
+    # "fast", and says so; -ffp-contract=off then comes after both.
+    list(APPEND stats_arithmetic_flags -fdenormal-fp-math=ieee -Wno-overriding-t-option)
+  endif()
+  list(APPEND stats_arithmetic_flags -ffp-contract=off)
   foreach(flag ${stats_arithmetic_flags})
     string(MAKE_C_IDENTIFIER "stats_${lang}_takes${flag}" takes)
     check_compiler_flag(${lang} ${flag} ${takes})
@@ -55,10 +54,13 @@ endforeach()
 # What the flags given asked for, and was not granted.
 string(TOUPPER "${CMAKE_BUILD_TYPE}" stats_build_type)
 set(stats_given "${CMAKE_C_FLAGS} ${CMAKE_C_FLAGS_${stats_build_type}} ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${stats_build_type}}")
-string(REGEX MATCHALL
-  "(^| )(-Ofast|-ffast-math|-funsafe-math-optimizations|-fassociative-math|-freciprocal-math|-ffinite-math-only|-fno-signed-zeros|-fno-honor-nans|-fno-honor-infinities|-fapprox-func|-ffp-model=fast|-fdenormal-fp-math=[^ ]*|-ffp-contract=(fast|on))( |$)"
-  stats_overridden " ${stats_given} ")
-list(TRANSFORM stats_overridden STRIP)
+separate_arguments(stats_given UNIX_COMMAND "${stats_given}")
+set(stats_overridden)
+foreach(flag ${stats_given})
+  if(flag MATCHES "^(-Ofast|-ffast-math|-funsafe-math-optimizations|-fassociative-math|-freciprocal-math|-ffinite-math-only|-fno-signed-zeros|-fno-honor-nans|-fno-honor-infinities|-fapprox-func|-ffp-model=fast|-fdenormal-fp-math=.*|-ffp-contract=(fast|on))$")
+    list(APPEND stats_overridden ${flag})
+  endif()
+endforeach()
 list(REMOVE_DUPLICATES stats_overridden)
 if(stats_overridden)
   list(JOIN stats_overridden " " stats_overridden)
