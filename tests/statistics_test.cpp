@@ -2,6 +2,8 @@
 // precision decides the last digits, by a float32 model in Python).
 #include "statistics.h"
 
+#include "float_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -97,16 +99,20 @@ TEST(MomentsArithmetic, KeepsSubnormalsAndRoundsToNearestUnderTheCallersSse)
     const unsigned int before = _mm_getcsr();
     const unsigned int callers = (before & ~0x6000u) | 0x4000u | 0x8040u;
     _mm_setcsr(callers);
-    // 2^-140 and 3 * 2^-140: their mean 2^-139, subnormal, is exact.
+    // 2^-140 and 3 * 2^-140: their mean 2^-139, subnormal (0x400 times
+    // 2^-149), is exact.
     const float tiny[] = {0x1p-140f, 0x3p-140f};
     const float mean = CalculateMean(tiny, 2);
-    // 5/3 rounds down to nearest, 1.666666626930236816...
+    // 5/3 rounds down to nearest, 1.666666626930236816 (0x3fd55555); up,
+    // to 0x3fd55556.
     const float thirds[] = {1, 2, 2};
     const float third = CalculateMean(thirds, 3);
     const unsigned int after = _mm_getcsr();
     _mm_setcsr(before);
-    EXPECT_EQ(mean, 0x1p-139f);
-    EXPECT_EQ(third, 1.66666662693023681640625f);
+    // By their bits: under -Ofast the process itself reads subnormals as
+    // zero, and 0 would compare equal to 2^-139.
+    EXPECT_EQ(Bits(mean), 0x00000400u);
+    EXPECT_EQ(Bits(third), 0x3fd55555u);
     // The control bits; the exception flags (bits 0 to 5) may have been raised.
     EXPECT_EQ(after & ~0x3fu, callers & ~0x3fu);
 #else
