@@ -251,6 +251,22 @@ const std::vector<Case> &RunCases()
                  "\nSample Stdandrd Deviation: 62141136.000000"
                  "\nPopulation Standard Deviation: 58127708.000000",
              "", 0},
+        // Subnormals kept: -1e-40 added to the sum's +0 gives -1e-40, and
+        // the mean prints with its sign.  Read as zero, as the start-up code
+        // of -Ofast and -ffast-math makes SSE do, it adds -0 to +0, and the
+        // mean is +0.
+        Case{"SubnormalsKeepTheirSign", "2\n-1e-40\n-1e-40\n",
+             Prompts(2) +
+                 "\nTotal Numbers: 2"
+                 "\nMean: -0.000000"
+                 "\nMedian: -0.000000"
+                 "\nMode: 0 "
+                 "\nRange: 0 - 0"
+                 "\nSample Variance: 0.000000"
+                 "\nPopulation Variance: 0.000000"
+                 "\nSample Stdandrd Deviation: 0.000000"
+                 "\nPopulation Standard Deviation: 0.000000",
+             "", 0},
 
         // The longest answer there may be: 256 characters.
         Case{"LongestValue", "2\n1." + std::string(254, '0') + "\n3\n",
