@@ -265,10 +265,7 @@ void AddWhatLooksAlike(Message &message, const Answer &answer, Refusal refusal, 
 // Where a message names the line: the counter stops at kLastLine.
 void AddLine(Message &message, long line)
 {
-    if (line < kLastLine)
-        Add(message, "line %ld: ", line);
-    else
-        Add(message, "line %ld or later: ", line);
+    Add(message, "line %ld%s: ", line, line < kLastLine ? "" : " or later");
 }
 
 void ReportEnd(const Session &session, ReadStatus status)
