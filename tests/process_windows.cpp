@@ -53,6 +53,13 @@ std::string Contents(HANDLE file)
     std::abort();
 }
 
+// This tree's stats.exe, or the one STATS_UNDER_TEST names (the zip's).
+const char *Binary()
+{
+    const char *other = std::getenv("STATS_UNDER_TEST");
+    return other != nullptr && *other != '\0' ? other : STATS_BINARY;
+}
+
 // Starts stats.exe with these standard handles; the handle to its process.
 HANDLE Start(HANDLE in, HANDLE out, HANDLE err)
 {
@@ -64,7 +71,7 @@ HANDLE Start(HANDLE in, HANDLE out, HANDLE err)
     startup.hStdError = err;
     PROCESS_INFORMATION process{};
     char command[] = "stats.exe";
-    if (CreateProcessA(STATS_BINARY, command, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process) == 0)
+    if (CreateProcessA(Binary(), command, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process) == 0)
         Die("CreateProcess");
     CloseHandle(process.hThread);
     return process.hProcess;
