@@ -22,6 +22,9 @@ struct Session {
     bool message_last;  // a message, which ends its line, was the last thing written
     bool prompt_stands;  // the refused answer's prompt stands unended on the
                          // typist's screen, the message having gone aside
+    int out_error;  // why out first failed, 0 while it has not: once it has,
+                    // the C library may fail it again without a write, and
+                    // so without a reason
 };
 
 // Text composed whole, so that a single write puts it out: nothing printed
@@ -97,6 +100,15 @@ void AwaitPromptShown(std::FILE *out)
     PauseMilliseconds(5);
 }
 
+// Flushes out, and keeps the reason of its first failure.
+void FlushOut(Session &session)
+{
+    std::FILE *out = session.console.out;
+    errno = 0;
+    if ((std::fflush(out) != 0 || std::ferror(out) != 0) && session.out_error == 0)
+        session.out_error = ReasonOfFailedWrite(errno);
+}
+
 // A terminal echoes no line end after a read that Ctrl-D handed over in
 // the middle of a line.  The screen that shows what is typed gets one, as
 // if Enter had been typed, before anything else is written after it: so
@@ -110,7 +122,7 @@ void EndTheTypedLine(Session &session)
         WriteMessage(console.err, "\n", 1);
     } else if (console.screen == Screen::Echo || console.screen == Screen::Aside) {
         std::fputc('\n', console.out);
-        std::fflush(console.out);
+        FlushOut(session);
     }
 }
 
@@ -377,7 +389,7 @@ bool Ask(Session &session, Answer &answer)
             std::fputs("Total Number of Elements: ", console.out);
         else
             std::fprintf(console.out, "Enter [%d] Number: ", session.i + 1);
-        std::fflush(console.out);
+        FlushOut(session);
         session.message_last = false;
         session.prompt_stands = false;
         // Only the terminal's echo can come between a prompt and what
@@ -450,7 +462,7 @@ Screen WhereMessagesShow(const StandardStreams &streams)
 
 int RunDialogue(const Console &console)
 {
-    Session session{console, StartReading(console.in, console.interactive, console.text.ctrl_z_ends), 0, 0, false, false, false};
+    Session session{console, StartReading(console.in, console.interactive, console.text.ctrl_z_ends), 0, 0, false, false, false, 0};
     float arrNumbers[100];
     std::int16_t max = 0;
     if (!ReadCount(session, max))
@@ -483,9 +495,9 @@ int RunDialogue(const Console &console)
     std::FILE *out = console.out;
     std::fwrite(report.text, 1, report.length, out);
 
-    errno = 0;
-    if (std::fflush(out) != 0 || std::ferror(out) != 0) {
-        const int error = errno;
+    FlushOut(session);
+    if (std::ferror(out) != 0) {
+        const int error = session.out_error;
         // Nothing of the report stands before the message: out failed.
         Message message{{}, 0};
         Add(message, "stats: cannot write the report");

@@ -102,4 +102,9 @@ PipeFill PipeContents(std::FILE *out);
 
 void PauseMilliseconds(int milliseconds);
 
+// Why a write just failed, as an errno value, given what errno says: on
+// Windows the C library turns a write to a pipe whose reader has gone
+// into EINVAL, and the Windows error tells what happened.
+int ReasonOfFailedWrite(int error);
+
 #endif

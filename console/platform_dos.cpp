@@ -80,3 +80,8 @@ PipeFill PipeContents(std::FILE * /*out*/)
 }
 
 void PauseMilliseconds(int /*milliseconds*/) {}
+
+int ReasonOfFailedWrite(int error)
+{
+    return error;
+}
