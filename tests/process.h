@@ -78,6 +78,11 @@ public:
 // Standard input closed, as when started with <&-.
 Finished RunStatsWithoutInput();
 
+// Stdout a pipe whose reading end is closed before the program starts, as
+// for stats | head once head has ended.  Windows only: on POSIX SIGPIPE
+// ends the program.
+Finished RunStatsIntoGonePipe(const std::string &input);
+
 // The whole input from a file; stdout and stderr on pipes, as when piped to
 // another program: one pipe for both (2>&1 |), whose text is in `out`, or
 // one each.

@@ -311,6 +311,11 @@ Finished RunStatsOnHeldPipe(const std::string &input, unsigned seconds)
     return finished;
 }
 
+Finished RunStatsIntoGonePipe(const std::string & /*input*/)
+{
+    std::abort();
+}
+
 Finished RunStatsWithoutInput()
 {
     return RunWith(-1, Output::File, 0);

@@ -129,11 +129,30 @@ Finished RunStats(const std::string &input, Output output)
 Finished RunStatsReading(const char *path, unsigned seconds)
 {
     SECURITY_ATTRIBUTES inherited = Inherited();
+    // Backup semantics open a directory too.
     const HANDLE in = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, OPEN_EXISTING,
-                                  0, nullptr);
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (in == INVALID_HANDLE_VALUE)
         Die("opening the input");
     return RunWith(in, Output::File, seconds * 1000);
+}
+
+Finished RunStatsIntoGonePipe(const std::string &input)
+{
+    const HANDLE in = InputHandle(input);
+    const HANDLE err = TemporaryFile();
+    SECURITY_ATTRIBUTES inherited = Inherited();
+    HANDLE out_read = nullptr;
+    HANDLE out_write = nullptr;
+    if (CreatePipe(&out_read, &out_write, &inherited, 0) == 0)
+        Die("making the pipe");
+    CloseHandle(out_read);
+    Finished finished;
+    finished.status = WaitFor(Start(in, out_write, err));
+    CloseHandle(in);
+    CloseHandle(out_write);
+    finished.err = Contents(err);
+    return finished;
 }
 
 Finished RunStatsOnPipes(const std::string &input, bool one_pipe)

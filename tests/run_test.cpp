@@ -159,6 +159,24 @@ TEST(Run, NullDeviceIsAnEmptyInput)
     EXPECT_EQ(run.err, Native("stats: input ended before the count of numbers\n"));
 }
 
+TEST(Run, DirectoryAsInputFails)
+{
+    const Finished run = RunStatsReading(".", 10);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, Prompts(0));
+    EXPECT_EQ(run.err, Native("stats: cannot read the count of numbers: Is a directory\n"));
+}
+
+TEST(Run, ReportToAPipeWhoseReaderHasGoneFails)
+{
+#ifndef _WIN32
+    GTEST_SKIP() << "on POSIX, SIGPIPE ends the program at its first write to such a pipe";
+#endif
+    const Finished run = RunStatsIntoGonePipe("2\n1\n2\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, Native("stats: cannot write the report: Broken pipe\n"));
+}
+
 TEST(Run, UnreadableInputFails)
 {
 #ifdef _WIN32
