@@ -40,6 +40,10 @@ enum class Output { File, WithErr, Closed, Full };
 // The whole input from a file; stdout and stderr collected apart.
 Finished RunStats(const std::string &input, Output output = Output::File);
 
+// Whether Output::Full can be given: a device that takes no byte, as
+// /dev/full is.  Windows has none; under wine it is Linux's, Z:\dev\full.
+bool HasFullDevice();
+
 // Stdin opened from `path` (a device, say), stdout and stderr collected
 // apart; a run still going after `seconds` is ended as by SIGALRM (142).
 Finished RunStatsReading(const char *path, unsigned seconds);

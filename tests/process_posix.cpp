@@ -311,6 +311,11 @@ Finished RunStatsOnHeldPipe(const std::string &input, unsigned seconds)
     return finished;
 }
 
+bool HasFullDevice()
+{
+    return access("/dev/full", W_OK) == 0;
+}
+
 Finished RunStatsIntoGonePipe(const std::string & /*input*/)
 {
     std::abort();

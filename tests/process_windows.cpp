@@ -100,19 +100,30 @@ HANDLE InputHandle(const std::string &input)
     return in;
 }
 
+constexpr const char *kFullDevice = "Z:\\dev\\full";
+
+HANDLE OpenFullDevice()
+{
+    SECURITY_ATTRIBUTES inherited = Inherited();
+    return CreateFileA(kFullDevice, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, 0,
+                       nullptr);
+}
+
 // stats with stdin on `in`, which is closed after, stdout as `output` says
 // and stderr on a file of its own.
 Finished RunWith(HANDLE in, Output output, DWORD timeout_ms)
 {
-    // No closed or full stdout here: the tests that want one are skipped.
-    if (output == Output::Closed || output == Output::Full)
+    // No closed stdout here: the tests that want one are skipped.
+    if (output == Output::Closed)
         std::abort();
-    const HANDLE out = TemporaryFile();
+    const HANDLE out = output == Output::Full ? OpenFullDevice() : TemporaryFile();
+    if (out == INVALID_HANDLE_VALUE)
+        Die("opening the full device");
     const HANDLE err = TemporaryFile();
     Finished finished;
     finished.status = WaitFor(Start(in, output == Output::WithErr ? err : out, err), timeout_ms);
     CloseHandle(in);
-    finished.out = Contents(out);
+    finished.out = output == Output::Full ? std::string() : Contents(out);
     finished.err = Contents(err);
     if (output == Output::WithErr)
         std::swap(finished.out, finished.err);
@@ -135,6 +146,15 @@ Finished RunStatsReading(const char *path, unsigned seconds)
     if (in == INVALID_HANDLE_VALUE)
         Die("opening the input");
     return RunWith(in, Output::File, seconds * 1000);
+}
+
+bool HasFullDevice()
+{
+    const HANDLE full = OpenFullDevice();
+    if (full == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(full);
+    return true;
 }
 
 Finished RunStatsIntoGonePipe(const std::string &input)

@@ -97,18 +97,25 @@ TEST(Run, EndlessAnswerEndsTheRunAtOnce)
     EXPECT_EQ(run.err, "stats: line 1: the count '" + zeros + "...' is too long; an answer has at most 256 bytes\n");
 }
 
-TEST(Run, ReportThatCannotBeWrittenFails)
+TEST(Run, ReportToAClosedStdoutFails)
 {
 #ifdef _WIN32
-    GTEST_SKIP() << "Windows has no full device, as /dev/full is, to write to";
+    GTEST_SKIP() << "the Windows runner gives no closed standard output, as >&- does";
 #endif
     const Finished closed = RunStats("2\n1\n2\n", Output::Closed);
     EXPECT_EQ(closed.status, 1);
     EXPECT_EQ(closed.err, "stats: cannot write the report: Bad file descriptor\n");
+}
 
+// The prompts fail first; the report's own write may then fail without
+// a reason of its own, and the first one's is named.
+TEST(Run, ReportToAFullDeviceFails)
+{
+    if (!HasFullDevice())
+        GTEST_SKIP() << "no full device, as /dev/full is, to write to: Windows has none (wine shows Linux's)";
     const Finished full = RunStats("2\n1\n2\n", Output::Full);
     EXPECT_EQ(full.status, 1);
-    EXPECT_EQ(full.err, "stats: cannot write the report: No space left on device\n");
+    EXPECT_EQ(full.err, Native("stats: cannot write the report: No space left on device\n"));
 }
 
 // As in `stats <data 2>&1 | less`: the prompt just printed stands before
