@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -39,6 +40,10 @@ enum class Output { File, WithErr, Closed, Full };
 
 // The whole input from a file; stdout and stderr collected apart.
 Finished RunStats(const std::string &input, Output output = Output::File);
+
+// stderr a pipe in message mode, which keeps each write apart: the writes
+// of a run, one string each.  Windows only: a POSIX pipe keeps none apart.
+std::vector<std::string> RunStatsCountingErrWrites(const std::string &input);
 
 // Whether Output::Full can be given: a device that takes no byte, as
 // /dev/full is.  Windows has none; under wine it is Linux's, Z:\dev\full.

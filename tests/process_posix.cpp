@@ -311,6 +311,11 @@ Finished RunStatsOnHeldPipe(const std::string &input, unsigned seconds)
     return finished;
 }
 
+std::vector<std::string> RunStatsCountingErrWrites(const std::string & /*input*/)
+{
+    std::abort();
+}
+
 bool HasFullDevice()
 {
     return access("/dev/full", W_OK) == 0;

@@ -148,6 +148,38 @@ Finished RunStatsReading(const char *path, unsigned seconds)
     return RunWith(in, Output::File, seconds * 1000);
 }
 
+std::vector<std::string> RunStatsCountingErrWrites(const std::string &input)
+{
+    static int runs = 0;
+    const std::string name =
+        "\\\\.\\pipe\\stats-err-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++runs);
+    const HANDLE ours = CreateNamedPipeA(name.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE, 1,
+                                         0, 65536, 0, nullptr);
+    if (ours == INVALID_HANDLE_VALUE)
+        Die("making the message pipe");
+    SECURITY_ATTRIBUTES inherited = Inherited();
+    const HANDLE theirs = CreateFileA(name.c_str(), GENERIC_WRITE, 0, &inherited, OPEN_EXISTING, 0, nullptr);
+    if (theirs == INVALID_HANDLE_VALUE)
+        Die("opening the message pipe");
+    const HANDLE in = InputHandle(input);
+    const HANDLE out = TemporaryFile();
+    const HANDLE process = Start(in, out, theirs);
+    CloseHandle(theirs);
+    CloseHandle(in);
+    // One read, one message, until the program's end closes the pipe.
+    std::vector<std::string> writes;
+    char buffer[8192];
+    DWORD got = 0;
+    while (ReadFile(ours, buffer, sizeof buffer, &got, nullptr) != 0)
+        writes.emplace_back(buffer, got);
+    if (GetLastError() != ERROR_BROKEN_PIPE)
+        writes.emplace_back("<read failed>");
+    WaitFor(process);
+    CloseHandle(ours);
+    CloseHandle(out);
+    return writes;
+}
+
 bool HasFullDevice()
 {
     const HANDLE full = OpenFullDevice();

@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 // Names the case in test listings instead of dumping its bytes.
 void PrintTo(const Case &c, std::ostream *os)
@@ -182,6 +183,23 @@ TEST(Run, ReportToAPipeWhoseReaderHasGoneFails)
     const Finished run = RunStatsIntoGonePipe("2\n1\n2\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, Native("stats: cannot write the report: Broken pipe\n"));
+}
+
+// A message longer than a small buffer of stderr's still goes out whole,
+// in one write: here its 40 quoted controls are escaped to 240 bytes.
+TEST(Run, LongMessageIsOneWrite)
+{
+#ifndef _WIN32
+    GTEST_SKIP() << "a POSIX pipe keeps no write apart; the in-process tests count them there";
+#endif
+    std::string escaped;
+    for (int n = 0; n < 40; ++n)
+        escaped += "\\u0001";
+    const std::string message = Native("stats: line 1: the count '" + escaped +
+                                       "' is not a whole number from 2 to 100; the first answer says how many "
+                                       "numbers follow\n");
+    ASSERT_GT(message.size(), 256u);
+    EXPECT_EQ(RunStatsCountingErrWrites(std::string(40, '\x01')), std::vector<std::string>{message});
 }
 
 TEST(Run, UnreadableInputFails)
