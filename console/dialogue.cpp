@@ -100,13 +100,16 @@ void AwaitPromptShown(std::FILE *out)
     PauseMilliseconds(5);
 }
 
-// Flushes out, and keeps the reason of its first failure.
+// Flushes out, and keeps the reason of its first failure.  errno is left
+// as it was: a read's failure may yet have to be told.
 void FlushOut(Session &session)
 {
     std::FILE *out = session.console.out;
+    const int kept = errno;
     errno = 0;
     if ((std::fflush(out) != 0 || std::ferror(out) != 0) && session.out_error == 0)
         session.out_error = ReasonOfFailedWrite(errno);
+    errno = kept;
 }
 
 // A terminal echoes no line end after a read that Ctrl-D handed over in
