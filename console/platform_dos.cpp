@@ -80,8 +80,3 @@ PipeFill PipeContents(std::FILE * /*out*/)
 }
 
 void PauseMilliseconds(int /*milliseconds*/) {}
-
-int ReasonOfFailedWrite(int error)
-{
-    return error;
-}

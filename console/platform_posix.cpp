@@ -103,11 +103,6 @@ void PauseMilliseconds(int milliseconds)
     poll(nullptr, 0, milliseconds);
 }
 
-int ReasonOfFailedWrite(int error)
-{
-    return error;
-}
-
 #if defined(__i386__) && !defined(__SSE2_MATH__)
 namespace {
 
