@@ -22,9 +22,6 @@ struct Session {
     bool message_last;  // a message, which ends its line, was the last thing written
     bool prompt_stands;  // the refused answer's prompt stands unended on the
                          // typist's screen, the message having gone aside
-    int out_error;  // why out first failed, 0 while it has not: once it has,
-                    // the C library may fail it again without a write, and
-                    // so without a reason
 };
 
 // Text composed whole, so that a single write puts it out: nothing printed
@@ -100,18 +97,6 @@ void AwaitPromptShown(std::FILE *out)
     PauseMilliseconds(5);
 }
 
-// Flushes out, and keeps the reason of its first failure.  errno is left
-// as it was: a read's failure may yet have to be told.
-void FlushOut(Session &session)
-{
-    std::FILE *out = session.console.out;
-    const int kept = errno;
-    errno = 0;
-    if ((std::fflush(out) != 0 || std::ferror(out) != 0) && session.out_error == 0)
-        session.out_error = ReasonOfFailedWrite(errno);
-    errno = kept;
-}
-
 // A terminal echoes no line end after a read that Ctrl-D handed over in
 // the middle of a line.  The screen that shows what is typed gets one, as
 // if Enter had been typed, before anything else is written after it: so
@@ -125,7 +110,7 @@ void EndTheTypedLine(Session &session)
         WriteMessage(console.err, "\n", 1);
     } else if (console.screen == Screen::Echo || console.screen == Screen::Aside) {
         std::fputc('\n', console.out);
-        FlushOut(session);
+        std::fflush(console.out);
     }
 }
 
@@ -392,7 +377,7 @@ bool Ask(Session &session, Answer &answer)
             std::fputs("Total Number of Elements: ", console.out);
         else
             std::fprintf(console.out, "Enter [%d] Number: ", session.i + 1);
-        FlushOut(session);
+        std::fflush(console.out);
         session.message_last = false;
         session.prompt_stands = false;
         // Only the terminal's echo can come between a prompt and what
@@ -465,7 +450,7 @@ Screen WhereMessagesShow(const StandardStreams &streams)
 
 int RunDialogue(const Console &console)
 {
-    Session session{console, StartReading(console.in, console.interactive, console.text.ctrl_z_ends), 0, 0, false, false, false, 0};
+    Session session{console, StartReading(console.in, console.interactive, console.text.ctrl_z_ends), 0, 0, false, false, false};
     float arrNumbers[100];
     std::int16_t max = 0;
     if (!ReadCount(session, max))
@@ -496,11 +481,12 @@ int RunDialogue(const Console &console)
     Add(report, "\nSample Stdandrd Deviation: %f", static_cast<double>(sampledevi));
     Add(report, "\nPopulation Standard Deviation: %f", static_cast<double>(devi));
     std::FILE *out = console.out;
+    // A write that fails may do so in fwrite, and fflush then has nothing
+    // left to write, nor a reason to give.
+    errno = 0;
     std::fwrite(report.text, 1, report.length, out);
-
-    FlushOut(session);
-    if (std::ferror(out) != 0) {
-        const int error = session.out_error;
+    if (std::fflush(out) != 0 || std::ferror(out) != 0) {
+        const int error = ReasonOfFailedWrite(errno);
         // Nothing of the report stands before the message: out failed.
         Message message{{}, 0};
         Add(message, "stats: cannot write the report");

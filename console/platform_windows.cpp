@@ -207,7 +207,8 @@ void PauseMilliseconds(int milliseconds)
 
 // The C library knows ERROR_BROKEN_PIPE for a pipe whose reader has gone,
 // but Windows says ERROR_NO_DATA when a write finds it so (wine
-// ERROR_PIPE_NOT_CONNECTED), which it takes for EINVAL.
+// ERROR_PIPE_NOT_CONNECTED), which it takes for EINVAL.  A full disk it
+// names itself (ENOSPC).
 int ReasonOfFailedWrite(int error)
 {
     switch (GetLastError()) {
@@ -215,9 +216,6 @@ int ReasonOfFailedWrite(int error)
     case ERROR_NO_DATA:
     case ERROR_PIPE_NOT_CONNECTED:
         return EPIPE;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return ENOSPC;
     default:
         return error;
     }

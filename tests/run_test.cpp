@@ -108,8 +108,8 @@ TEST(Run, ReportToAClosedStdoutFails)
     EXPECT_EQ(closed.err, "stats: cannot write the report: Bad file descriptor\n");
 }
 
-// The prompts fail first; the report's own write may then fail without
-// a reason of its own, and the first one's is named.
+// The write that fails may be fwrite's, after which fflush has nothing
+// left to write: its reason is still named.
 TEST(Run, ReportToAFullDeviceFails)
 {
     if (!HasFullDevice())
