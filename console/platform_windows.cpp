@@ -207,16 +207,12 @@ void PauseMilliseconds(int milliseconds)
 
 // The C library knows ERROR_BROKEN_PIPE for a pipe whose reader has gone,
 // but Windows says ERROR_NO_DATA when a write finds it so (wine
-// ERROR_PIPE_NOT_CONNECTED), which it takes for EINVAL.  A full disk it
-// names itself (ENOSPC).
+// ERROR_PIPE_NOT_CONNECTED), which it takes for EINVAL.  Any other reason
+// it names itself (a full disk as ENOSPC).
 int ReasonOfFailedWrite(int error)
 {
-    switch (GetLastError()) {
-    case ERROR_BROKEN_PIPE:
-    case ERROR_NO_DATA:
-    case ERROR_PIPE_NOT_CONNECTED:
+    const DWORD windows_error = GetLastError();
+    if (error == EINVAL && (windows_error == ERROR_NO_DATA || windows_error == ERROR_PIPE_NOT_CONNECTED))
         return EPIPE;
-    default:
-        return error;
-    }
+    return error;
 }
