@@ -326,6 +326,9 @@ const std::vector<Case> &RunCases()
              "stats: line 1: the input looks like UTF-16 without its byte-order mark ('\\u00001\\u00002\\u0000'); "
              "stats reads UTF-16 only after the mark\n",
              1},
+        // Only the input's very first answer is taken for UTF-16 text.
+        Case{"Utf16LookAlikeOnTheSecondLine", std::string("\n5\0\n", 4), Prompts(0),
+             "stats: line 2: the count '5\\u0000' " + kNotWhole, 1},
         Case{"NulInsideAnswer", std::string("2\n1\0002\n", 6), Prompts(1), "stats: line 2: '1\\u00002' " + kNotNumber, 1},
         Case{"QuoteOfFortyWhole", "2\n" + std::string(40, 'b') + "\n", Prompts(1),
              "stats: line 2: '" + std::string(40, 'b') + "' " + kNotNumber, 1},

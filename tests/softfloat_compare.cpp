@@ -1,8 +1,10 @@
 // The DOS runtime's software arithmetic against the host's own, routine by
 // routine, on a large deterministic sample of operands of every class:
 // normal, subnormal, zero, infinity and NaN, and pairs made to give ties,
-// overflow, underflow and cancellation.  A NaN result matches any NaN, as
-// hosts differ in the NaN they make; elsewhere the bits must be the same.
+// overflow, underflow and cancellation.  The bits must be the same, a
+// NaN's too where the host is x86-64's SSE, which the software arithmetic
+// follows; elsewhere a NaN result matches any NaN, as hosts differ in the
+// NaN they make.
 // Prints each difference and the counts; exits 1 on any difference, and
 // 77 (skipped) on a host whose double arithmetic is not IEEE double's
 // operation by operation (the x87's wider registers).  Where the compiler
@@ -14,6 +16,7 @@
 // integers of its own.
 // Usage: softfloat_compare [operands of each routine, default 1000000]
 #include "float_text.h"
+#include "host_arithmetic.h"
 #include "softfloat.h"
 
 #include <cfloat>
@@ -99,13 +102,28 @@ double Sum(double x, double y)
     volatile double one = 1;
     return std::fma(x, one, y);
 #else
-    return x + y;
+    return HostAdd(x, y);
 #endif
 }
 
-bool SameOrBothNan(std::uint64_t a, std::uint64_t b)
+// The host's x - y.
+double Difference(double x, double y)
 {
-    return a == b || (std::isnan(DoubleOf(a)) && std::isnan(DoubleOf(b)));
+#if defined(__SOFTFP__)
+    return Sum(x, -y);
+#else
+    return HostSubtract(x, y);
+#endif
+}
+
+bool Same(std::uint64_t got, std::uint64_t expected)
+{
+    return got == expected || (!kHostNansAreSse && std::isnan(DoubleOf(got)) && std::isnan(DoubleOf(expected)));
+}
+
+bool Same(std::uint32_t got, std::uint32_t expected)
+{
+    return got == expected || (!kHostNansAreSse && std::isnan(FloatOf(got)) && std::isnan(FloatOf(expected)));
 }
 
 long differences = 0;
@@ -131,11 +149,11 @@ void CompareBinary(long count)
             double expected;
         } const results[] = {
             {"add", AddDoubles(a, b), Sum(x, y)},
-            {"multiply", MultiplyDoubles(a, b), x * y},
-            {"divide", DivideDoubles(a, b), x / y},
+            {"multiply", MultiplyDoubles(a, b), HostMultiply(x, y)},
+            {"divide", DivideDoubles(a, b), HostDivide(x, y)},
         };
         for (const auto &result : results) {
-            if (!SameOrBothNan(result.got, Bits(result.expected)))
+            if (!Same(result.got, Bits(result.expected)))
                 Report(result.name, a, b, result.got, Bits(result.expected));
         }
     }
@@ -147,9 +165,9 @@ void CompareSubtract(long count)
         const std::uint64_t a = RandomDouble(RandomExponent());
         // The partner's sign flipped: a - b cancels where a + b did.
         const std::uint64_t b = Partner(a) ^ 0x8000000000000000;
-        const std::uint64_t expected = Bits(Sum(DoubleOf(a), -DoubleOf(b)));
+        const std::uint64_t expected = Bits(Difference(DoubleOf(a), DoubleOf(b)));
         const std::uint64_t got = SubtractDoubles(a, b);
-        if (!SameOrBothNan(got, expected))
+        if (!Same(got, expected))
             Report("subtract", a, b, got, expected);
     }
 }
@@ -164,9 +182,9 @@ void CompareSquareRoot(long count)
             const double root = std::fabs(DoubleOf(RandomDouble(0x3ff - 200 + Below(400)) | 1));
             a = Bits(root * root);
         }
-        const std::uint64_t expected = Bits(std::sqrt(DoubleOf(a)));
+        const std::uint64_t expected = Bits(HostSquareRoot(DoubleOf(a)));
         const std::uint64_t got = SquareRootOfDouble(a);
-        if (!SameOrBothNan(got, expected))
+        if (!Same(got, expected))
             Report("square root", a, 0, got, expected);
     }
 }
@@ -179,25 +197,26 @@ void CompareConversions(long count)
         if (Below(4) == 0)
             d = (d & ~std::uint64_t{0x1fffffff}) | std::uint64_t{1} << 28 | (Below(2) == 0 ? 0 : Below(4));
         const std::uint32_t narrowed = Bits(static_cast<float>(DoubleOf(d)));
-        if (NarrowDouble(d) != narrowed && !(std::isnan(DoubleOf(d)) && std::isnan(FloatOf(NarrowDouble(d)))))
+        if (!Same(NarrowDouble(d), narrowed))
             Report("narrow", d, 0, NarrowDouble(d), narrowed);
 
-        const auto f = static_cast<std::uint32_t>(random_bits() >> Below(2) * 32);
+        // Any float, and now and then one at the ends of the integers'
+        // range, an infinity or a NaN.
+        static const std::uint32_t kEnds[] = {0x4f000000, 0xcf000000, 0x4effffff, 0xceffffff, 0x7f800000,
+                                              0xff800000, 0x7fc00000, 0xffc00001, 0x7f800001};
+        const auto f = Below(16) == 0 ? kEnds[Below(sizeof kEnds / sizeof *kEnds)]
+                                      : static_cast<std::uint32_t>(random_bits() >> Below(2) * 32);
         const std::uint64_t widened = Bits(static_cast<double>(FloatOf(f)));
-        if (!SameOrBothNan(WidenFloat(f), widened))
+        if (!Same(WidenFloat(f), widened))
             Report("widen", f, 0, WidenFloat(f), widened);
 
         const auto whole = static_cast<std::int32_t>(static_cast<std::uint32_t>(random_bits() >> Below(33)));
         if (DoubleOfInt(whole) != Bits(static_cast<double>(whole)))
             Report("from int", static_cast<std::uint32_t>(whole), 0, DoubleOfInt(whole), Bits(static_cast<double>(whole)));
 
-        // The host's conversion is defined only within the int's range.
-        const float value = FloatOf(f);
-        if (std::fabs(value) < 2147483648.0F) {
-            const auto truncated = static_cast<std::int32_t>(value);
-            if (TruncateFloat(f) != truncated)
-                Report("truncate", f, 0, static_cast<std::uint32_t>(TruncateFloat(f)), static_cast<std::uint32_t>(truncated));
-        }
+        const std::int32_t truncated = HostTruncate(FloatOf(f));
+        if (TruncateFloat(f) != truncated)
+            Report("truncate", f, 0, static_cast<std::uint32_t>(TruncateFloat(f)), static_cast<std::uint32_t>(truncated));
     }
 }
 

@@ -77,7 +77,7 @@ std::vector<Run> Runs()
     const std::string too_long = "stats: line 2: '" + std::string(40, '1') + "...' is too long; an answer has at most 256 bytes\n";
     runs.push_back(Run{"Run.HugeAnswerIsRefusedWithoutBeingHeld", "2\n" + std::string(8 << 20, '1') + "\n", "", false,
                        false, false, {}, Case{"", "", "", too_long, 1}});
-    runs.push_back(Run{"Run.ReportThatCannotBeWrittenFails", "2\n1\n2\n", "", true, false, false, {},
+    runs.push_back(Run{"Run.ReportToAClosedStdoutFails", "2\n1\n2\n", "", true, false, false, {},
                        Case{"", "", "", "stats: cannot write the report: Bad file descriptor\n", 1}});
     runs.push_back(Run{"Run.MessageInTheFileOfBothStreamsStartsItsOwnLine", "3\n1\nx\n", "", false, true, true, {},
                        Case{"", "", Prompts(2) + "\nstats: line 3: 'x' " + kNotNumber, "", 1}});
@@ -123,7 +123,10 @@ std::vector<Run> Runs()
 
 const char *const kSkipped[][2] = {
     {"Run.EndlessAnswerEndsTheRunAtOnce", "DOS has no device that reads on without end, as /dev/zero does"},
-    {"Run.ReportThatCannotBeWrittenFails, to a full device", "DOS has no full device, as /dev/full is; dos.full makes stdout a full disk instead"},
+    {"Run.ReportToAFullDeviceFails", "DOS has no full device, as /dev/full is; dos.full makes stdout a full disk instead"},
+    {"Run.DirectoryAsInputFails", "DOS opens no directory as a file, to give as stdin"},
+    {"Run.ReportToAPipeWhoseReaderHasGoneFails", "DOS has no pipes: COMMAND.COM's | goes through a temporary file"},
+    {"Run.LongMessageIsOneWrite", "DOS has no pipes, nor any other file that keeps each write apart"},
     {"Run.MessageOnThePipeOfBothStreamsStartsItsOwnLine", "DOS has no pipes: COMMAND.COM's | goes through a temporary file"},
     {"Run.MessageOnAPipeOfItsOwnStartsAtOnce", "DOS has no pipes: COMMAND.COM's | goes through a temporary file"},
     {"Pipes.EachPromptArrivesBeforeTheProgramWaits", "DOS has no pipes: COMMAND.COM's | goes through a temporary file"},
