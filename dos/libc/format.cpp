@@ -79,7 +79,12 @@ int Format(Sink &sink, const char *format, va_list arguments)
 {
     for (const char *at = format; *at != '\0'; ++at) {
         if (*at != '%') {
-            Emit(sink, at, 1);
+            // The text up to the next conversion, at once.
+            size_t plain = 1;
+            while (at[plain] != '\0' && at[plain] != '%')
+                ++plain;
+            Emit(sink, at, plain);
+            at += plain - 1;
             continue;
         }
         ++at;
