@@ -166,6 +166,14 @@ void AddQuoted(Message &message, const Answer &answer, const Session &session)
     bool follows_shown = false;  // a combining mark would stand on the quote
     Add(message, "'");
     for (std::size_t quoted = 0; at < length && quoted < kQuoted; ++quoted) {
+        char key[kLongestKeyName];
+        const std::size_t keyed = NameKey(answer.text + at, length - at, session.console.interactive, key);
+        if (keyed > 0) {
+            Add(message, "%s", key);
+            at += keyed;
+            follows_shown = false;
+            continue;
+        }
         const Decoded decoded = DecodeCharacter(answer.text + at, length - at, typed);
         follows_shown = AddShown(message, decoded, answer.text[at], shown, follows_shown);
         at += decoded.bytes;
