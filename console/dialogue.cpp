@@ -139,9 +139,12 @@ static_assert(1 + 7 + 28 + 10 + kLongestQuote + 64 + 48 + 64 + kLongestShown + 1
 // them in UTF-8.
 const Charset &TypedCharset(const Session &session)
 {
-    static const Charset kUtf8{Coding::Utf8, {}};
+    // Set here rather than initialised: zeros that take no room in the
+    // program's image, which on DOS is tight.
+    static Charset utf8;
+    utf8.coding = Coding::Utf8;
     if (session.reader.form == Form::Utf16Le || session.reader.form == Form::Utf16Be)
-        return kUtf8;
+        return utf8;
     return session.console.text.typed;
 }
 

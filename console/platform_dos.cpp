@@ -92,35 +92,27 @@ std::size_t NameKey(const char *text, std::size_t length, bool typed, char *out)
 
 // The screen has 80 columns, and a line of all 80 moves the cursor to the
 // next by itself, so that the line end after it would leave an empty one:
-// at the console a longer message breaks at its last space within 79, its
-// later lines indented by two.  A file or a device gets it as it is.
+// at the console a message breaks at a space before a word that would
+// pass the 79th column, and goes on indented by two.  A word longer than
+// that is left whole, for the screen to wrap.  A file or a device gets
+// the message as it is.
 void WriteMessage(std::FILE *err, const char *text, std::size_t length)
 {
-    const char *const end = text + length;
     const std::size_t width = OnScreen(err) ? 79 : length;
-    std::size_t room = width;
-    while (text < end) {
-        const char *line = text;
-        while (line < end && *line != '\n')
-            ++line;
-        const char *cut = line;
-        if (static_cast<std::size_t>(line - text) > room) {
-            cut = text + room;
-            while (cut > text && *cut != ' ')
-                --cut;
+    std::size_t column = 0;
+    for (std::size_t at = 0; at < length; ++at) {
+        if (text[at] == ' ') {
+            std::size_t word = at + 1;
+            while (word < length && text[word] != ' ' && text[word] != '\n')
+                ++word;
+            // The space itself is the indent's second.
+            if (column + (word - at) > width) {
+                std::fputs("\n ", err);
+                column = 1;
+            }
         }
-        if (cut == text || cut == line) {
-            // The rest of the line, whole, and its line end.
-            cut = line < end ? line + 1 : line;
-            std::fwrite(text, 1, static_cast<std::size_t>(cut - text), err);
-            room = width;
-        } else {
-            std::fwrite(text, 1, static_cast<std::size_t>(cut - text), err);
-            // The space at the cut begins the next line, after one more.
-            std::fputs("\n ", err);
-            room = width - 1;
-        }
-        text = cut;
+        std::fputc(text[at], err);
+        column = text[at] == '\n' ? 0 : column + 1;
     }
     std::fflush(err);
 }

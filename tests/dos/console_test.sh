@@ -288,9 +288,15 @@ wrap)
     # A message longer than 79 columns breaks at its last space within
     # them, and goes on indented by two, on the screen; in a file it is
     # one line (the table's cases).
-    type_lines 3 'x 10 20 30 40 50 60 70 80 90 100 110 120 130' 1 5 7
+    # A message of 79 columns is one line; one of 80 is not.
+    type_lines 3 'x 1 2 3 4 5 6 7 8 9' 'x 1 2 3 4 5 6 7 8 10' 'x 10 20 30 40 50 60 70 80 90 100 110 120 130' 1 5 7
     status=0
     expected="Total Number of Elements: 3
+Enter [1] Number: x 1 2 3 4 5 6 7 8 9
+stats: 'x' is not a number such as 2.5, -3 or 1e6; dropped: '1 2 3 4 5 6 7 8 9'
+Enter [1] Number: x 1 2 3 4 5 6 7 8 10
+stats: 'x' is not a number such as 2.5, -3 or 1e6; dropped: '1 2 3 4 5 6 7 8
+  10'
 Enter [1] Number: x 10 20 30 40 50 60 70 80 90 100 110 120 130
 stats: 'x' is not a number such as 2.5, -3 or 1e6; dropped: '10 20 30 40 50 60
   70 80 90 100 110 120 1...'
