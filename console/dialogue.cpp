@@ -132,6 +132,7 @@ constexpr std::size_t kQuoted = 40;
 // after it (under 64 besides the character), "; dropped: " with another
 // quote, and the line end.
 constexpr std::size_t kLongestQuote = 2 + kQuoted * kLongestShown + 3;
+static_assert(kLongestKeyName <= kLongestShown + 1, "a key's name may be longer than a character shown");
 static_assert(1 + 7 + 28 + 10 + kLongestQuote + 64 + 48 + 64 + kLongestShown + 11 + kLongestQuote + 1 <= kLongestMessage,
               "a message may not fit its buffer");
 
