@@ -49,12 +49,13 @@ int memcmp(const void *a, const void *b, size_t size)
 
 void *memchr(const void *data, int c, size_t size)
 {
-    const auto *bytes = static_cast<const uint8_t *>(data);
-    for (size_t i = 0; i < size; ++i) {
-        if (bytes[i] == static_cast<uint8_t>(c))
-            return const_cast<uint8_t *>(bytes + i);
-    }
-    return nullptr;
+    if (size == 0)
+        return nullptr;
+    // Past the byte that matched, or past the last if none did (ZF clear).
+    const void *after = data;
+    bool found;
+    asm volatile("repne scasb\n\tsete %0" : "=qm"(found), "+D"(after), "+c"(size) : "a"(c) : "cc");
+    return found ? const_cast<uint8_t *>(static_cast<const uint8_t *>(after) - 1) : nullptr;
 }
 
 size_t strlen(const char *text)
