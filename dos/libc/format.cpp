@@ -50,11 +50,13 @@ struct Layout {
 // sign is "", or "-" before a negative number, put before zero padding.
 void Field(Sink &sink, const Layout &layout, const char *sign, const char *text, size_t length)
 {
-    const size_t whole = strlen(sign) + length;
+    const size_t signs = sign[0] != '\0' ? 1 : 0;
+    const size_t whole = signs + length;
     const size_t pad = layout.width > whole ? layout.width - whole : 0;
     if (!layout.zeros)
         Pad(sink, ' ', pad);
-    Emit(sink, sign, strlen(sign));
+    if (signs != 0)
+        Emit(sink, sign, signs);
     if (layout.zeros)
         Pad(sink, '0', pad);
     Emit(sink, text, length);
