@@ -24,11 +24,10 @@ void Emit(Sink &sink, const char *text, size_t count)
 {
     if (sink.stream != nullptr) {
         fwrite(text, 1, count, sink.stream);
-    } else {
-        for (size_t i = 0; i < count; ++i) {
-            if (sink.length + i + 1 < sink.room)
-                sink.out[sink.length + i] = text[i];
-        }
+    } else if (sink.length + 1 < sink.room) {
+        // What fits, with room for the NUL, in one copy.
+        const size_t room = sink.room - 1 - sink.length;
+        memcpy(sink.out + sink.length, text, count < room ? count : room);
     }
     sink.length += count;
 }
