@@ -78,11 +78,11 @@ int Format(Sink &sink, const char *format, va_list arguments)
     for (const char *at = format; *at != '\0'; ++at) {
         if (*at != '%') {
             // The text up to the next conversion, at once.
-            size_t plain = 1;
-            while (at[plain] != '\0' && at[plain] != '%')
-                ++plain;
-            Emit(sink, at, plain);
-            at += plain - 1;
+            const char *end = at + 1;
+            while (*end != '\0' && *end != '%')
+                ++end;
+            Emit(sink, at, static_cast<size_t>(end - at));
+            at = end - 1;
             continue;
         }
         ++at;

@@ -112,6 +112,10 @@ uint64_t MultiplyHighJam(uint64_t a, uint64_t b)  // NOLINT(bugprone-easily-swap
     const auto a1 = static_cast<uint32_t>(a >> 32);
     const auto b0 = static_cast<uint32_t>(b);
     const auto b1 = static_cast<uint32_t>(b >> 32);
+    // Significands of up to 32 bits, as the square of a float's deviation
+    // from a mean has: one product, and nothing below it.
+    if ((a0 | b0) == 0)
+        return static_cast<uint64_t>(a1) * b1;
     const uint64_t low = static_cast<uint64_t>(a0) * b0;
     const uint64_t cross1 = static_cast<uint64_t>(a0) * b1;
     const uint64_t cross2 = static_cast<uint64_t>(a1) * b0;
