@@ -398,9 +398,17 @@ TEST_F(ReaderTest, BrokenUtf16EndsTheReading)
 
 TEST_F(ReaderTest, CtrlZEndsTheInputOnlyWhereSaid)
 {
-    Feed("5 \x1a 6", false, true);
-    EXPECT_EQ(Next(), "5");
-    EXPECT_EQ(ReadAnswer(reader, answer), ReadStatus::End);
+    // Nothing after the Ctrl-Z is read, though the same read brought it:
+    // neither the rest of its line nor the lines after.
+    for (const char *input : {"5 \x1a 6", "5\x1a" "6", "5\x1a" " 6", "5\r\n\x1a" "6\r\n7\r\n", "5\r\n\x1a\r\n6"}) {
+        for (const bool typed : {false, true}) {
+            Feed(input, typed, true);
+            EXPECT_EQ(Next(), "5") << testing::PrintToString(input);
+            EXPECT_EQ(ReadAnswer(reader, answer), ReadStatus::End) << testing::PrintToString(input);
+            EXPECT_EQ(ReadAnswer(reader, answer), ReadStatus::End) << testing::PrintToString(input);
+            EXPECT_TRUE(InputEnded(reader)) << testing::PrintToString(input);
+        }
+    }
     Feed("5\x1a" "6", false, false);
     EXPECT_EQ(Next(), "5\x1a" "6");
 }

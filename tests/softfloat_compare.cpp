@@ -5,9 +5,13 @@
 // hosts differ in the NaN they make; elsewhere the bits must be the same.
 // Prints each difference and the counts; exits 1 on any difference, and
 // 77 (skipped) on a host whose double arithmetic is not IEEE double's
-// operation by operation (the x87's wider registers), or that misrounds
-// a sum that cancels to just below a power of two (armel's, in software,
-// as qemu-user runs it).
+// operation by operation (the x87's wider registers).  Where the compiler
+// does floating point in software (32-bit ARM without a floating-point
+// unit), the host's arithmetic is its runtime's routines: libgcc's, whose
+// addition misrounds some sums that cancel to just below a power of two.
+// There the sums and differences are compared with the C library's fused
+// multiply-add instead, x * 1 + y rounded once, which glibc does in
+// integers of its own.
 // Usage: softfloat_compare [operands of each routine, default 1000000]
 #include "float_text.h"
 #include "softfloat.h"
@@ -87,6 +91,18 @@ std::uint64_t Partner(std::uint64_t a)
     }
 }
 
+// The host's x + y, rounded as IEEE says.
+double Sum(double x, double y)
+{
+#if defined(__SOFTFP__)
+    // Through a volatile, so that the compiler does not make it x + y.
+    volatile double one = 1;
+    return std::fma(x, one, y);
+#else
+    return x + y;
+#endif
+}
+
 bool SameOrBothNan(std::uint64_t a, std::uint64_t b)
 {
     return a == b || (std::isnan(DoubleOf(a)) && std::isnan(DoubleOf(b)));
@@ -114,7 +130,7 @@ void CompareBinary(long count)
             std::uint64_t got;
             double expected;
         } const results[] = {
-            {"add", AddDoubles(a, b), x + y},
+            {"add", AddDoubles(a, b), Sum(x, y)},
             {"multiply", MultiplyDoubles(a, b), x * y},
             {"divide", DivideDoubles(a, b), x / y},
         };
@@ -131,7 +147,7 @@ void CompareSubtract(long count)
         const std::uint64_t a = RandomDouble(RandomExponent());
         // The partner's sign flipped: a - b cancels where a + b did.
         const std::uint64_t b = Partner(a) ^ 0x8000000000000000;
-        const std::uint64_t expected = Bits(DoubleOf(a) - DoubleOf(b));
+        const std::uint64_t expected = Bits(Sum(DoubleOf(a), -DoubleOf(b)));
         const std::uint64_t got = SubtractDoubles(a, b);
         if (!SameOrBothNan(got, expected))
             Report("subtract", a, b, got, expected);
@@ -208,12 +224,10 @@ void CompareComparisons(long count)
     }
 }
 
-}  // namespace
-
-// Sums that cancel to just below a power of two, with their IEEE results
-// (as SSE gives them).  Each operand passes through a volatile, so that
-// the host adds them when the test runs, not the compiler while it builds.
-bool HostRoundsCancellingSums()
+// Sums that cancel to just below a power of two, which libgcc's addition
+// rounds a step off, with their IEEE results (as SSE gives them): both the
+// routine and the host's reference must give these.
+void CompareCancellingSums()
 {
     static const struct {
         std::uint64_t a, b, sum;
@@ -223,13 +237,23 @@ bool HostRoundsCancellingSums()
         {0xc0e0000000000000, 0x3edf1e84cc6054cb, 0xc0dfffffffe0e17b},
     };
     for (const auto &s : sums) {
-        volatile double a = DoubleOf(s.a);
-        volatile double b = DoubleOf(s.b);
-        if (Bits(a + b) != s.sum)
-            return false;
+        if (AddDoubles(s.a, s.b) != s.sum)
+            Report("add", s.a, s.b, AddDoubles(s.a, s.b), s.sum);
+        // Through volatiles, so that the host adds them when the test
+        // runs, not the compiler while it builds.
+        volatile double x = DoubleOf(s.a);
+        volatile double y = DoubleOf(s.b);
+        const std::uint64_t host = Bits(Sum(x, y));
+        if (host != s.sum) {
+            ++differences;
+            std::printf("the host's sum of %016llx %016llx is %016llx, not %016llx: it is no reference\n",
+                        static_cast<unsigned long long>(s.a), static_cast<unsigned long long>(s.b),
+                        static_cast<unsigned long long>(host), static_cast<unsigned long long>(s.sum));
+        }
     }
-    return true;
 }
+
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -237,12 +261,8 @@ int main(int argc, char **argv)
         std::puts("softfloat_compare: skipped: this host rounds each double operation to a wider format");
         return 77;
     }
-    if (!HostRoundsCancellingSums()) {
-        std::puts("softfloat_compare: skipped: this host misrounds sums that cancel to just below a power of two,"
-                  " such as 64 + -1.13e-8, so its results are no reference");
-        return 77;
-    }
     const long count = argc > 1 ? std::atol(argv[1]) : 1000000;
+    CompareCancellingSums();
     CompareBinary(count);
     CompareSubtract(count);
     CompareSquareRoot(count);

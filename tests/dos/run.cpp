@@ -2,7 +2,7 @@
 // want them, which COMMAND.COM cannot do (it has no 2>), and writes the
 // program's exit status into a file.
 //
-// Usage: RUN [/M:PARAGRAPHS] [/F:BYTES] [/T:TIMES] PROGRAM IN OUT ERR STATUS [SCREEN]
+// Usage: RUN [/M:PARAGRAPHS] [/F:BYTES] [/W:WRITES] [/T:TIMES] PROGRAM IN OUT ERR STATUS [SCREEN]
 // IN is a file or device to read, or - for a closed stdin; OUT a file to
 // create, or - for a closed stdout; ERR a file to create, or = for
 // stdout's own (as 2>&1 would).  Each may be . to leave the stream as it
@@ -14,12 +14,14 @@
 // With /M, the program gets a block of that many paragraphs (in hex), not
 // the largest free one.  With /F, the program's stdout is a disk with
 // that many bytes (in hex) of room: its writes to handle 1 fall short
-// once they are used up, as DOS's do on a full disk.  With /T, the file
-// TIMES gets three times, in counts of the PIT (1,193,182 a second), from
-// the program's start to its first write to stdout (its start-up), from
-// there to the start of its last write but one (its reading, the last
-// prompt included), and from there to its end (the last value's reading
-// and the report, which one write puts out), then the number of writes.
+// once they are used up, as DOS's do on a full disk.  With /W, the first
+// that many (in hex) of its writes to handle 1 fail, as on a disk that
+// cannot be written, and the rest go through.  With /T, the file TIMES
+// gets three times, in counts of the PIT (1,193,182 a second), from the
+// program's start to its first write to stdout (its start-up), from there
+// to the start of its last write but one (its reading, the last prompt
+// included), and from there to its end (the last value's reading and the
+// report, which one write puts out), then the number of writes.
 #include <dos.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -35,6 +37,7 @@ extern "C" uint32_t clock_first;
 extern "C" uint32_t clock_last[2];
 extern "C" uint32_t clock_writes;
 extern "C" uint16_t clock_old[2];
+extern "C" uint16_t full_faults;
 
 namespace {
 
@@ -237,11 +240,12 @@ int main()
     char **words = all_words;
     uint16_t block = 0;
     bool full = false;
-    uint16_t room = 0;
+    uint16_t room = 0xffff;
+    uint16_t faults = 0;
     const char *times_name = nullptr;
     while (count > 0 && words[0][0] == '/') {
         const char option = static_cast<char>(words[0][1] | 0x20);
-        if (words[0][2] != ':' || (option != 'm' && option != 'f' && option != 't')) {
+        if (words[0][2] != ':' || (option != 'm' && option != 'f' && option != 'w' && option != 't')) {
             count = 0;
             break;
         }
@@ -249,15 +253,18 @@ int main()
             block = Hex(words[0] + 3);
         } else if (option == 't') {
             times_name = words[0] + 3;
-        } else {
+        } else if (option == 'f') {
             full = true;
             room = Hex(words[0] + 3);
+        } else {
+            full = true;
+            faults = Hex(words[0] + 3);
         }
         ++words;
         --count;
     }
     if (count < 5) {
-        Say("usage: RUN [/M:PARAGRAPHS] [/F:BYTES] [/T:TIMES] PROGRAM IN OUT ERR STATUS [SCREEN]\r\n");
+        Say("usage: RUN [/M:PARAGRAPHS] [/F:BYTES] [/W:WRITES] [/T:TIMES] PROGRAM IN OUT ERR STATUS [SCREEN]\r\n");
         return 2;
     }
     const char *const program = words[0];
@@ -293,6 +300,7 @@ int main()
                                     DosOffset(fcb[1]), segment};
     if (full) {
         full_room = room;
+        full_faults = faults;
         Hook(FullDisk, full_old);
     }
     uint32_t start = 0;

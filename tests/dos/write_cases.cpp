@@ -83,6 +83,10 @@ std::vector<Run> Runs()
                        Case{"", "", Prompts(2) + "\nstats: line 3: 'x' " + kNotNumber, "", 1}});
     runs.push_back(Run{"Run.CtrlZEndsTheInputOnlyInTextMode", "3\n1\n\x1a\n2\n", "", false, false, true, {},
                        Case{"", "", Prompts(2), "stats: input ended after 1 of 3 numbers\n", 1}});
+    // Nothing after a Ctrl-Z is read, though the read that brought it
+    // brought more: neither the rest of its line nor the lines after.
+    runs.push_back(Run{"Dos.NothingAfterCtrlZIsRead", "3\n1\x1a" "2\n3\n", "", false, false, true, {},
+                       Case{"", "", Prompts(2), "stats: input ended after 1 of 3 numbers\n", 1}});
     // UTF-16 is read as its text, whatever bytes it holds (0x1A in U+041A);
     // a decoded Ctrl-Z ends it.  A byte beyond ASCII is shown as the code
     // page's character, and named by its value, not by a code point.
