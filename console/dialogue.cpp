@@ -132,6 +132,7 @@ constexpr std::size_t kQuoted = 40;
 // after it (under 64 besides the character), "; dropped: " with another
 // quote, and the line end.
 constexpr std::size_t kLongestQuote = 2 + kQuoted * kLongestShown + 3;
+static_assert(kLongestKeyName <= kLongestShown + 1, "a key's name may be longer than a character shown");
 static_assert(1 + 7 + 28 + 10 + kLongestQuote + 64 + 48 + 64 + kLongestShown + 11 + kLongestQuote + 1 <= kLongestMessage,
               "a message may not fit its buffer");
 
@@ -139,9 +140,12 @@ static_assert(1 + 7 + 28 + 10 + kLongestQuote + 64 + 48 + 64 + kLongestShown + 1
 // them in UTF-8.
 const Charset &TypedCharset(const Session &session)
 {
-    static const Charset kUtf8{Coding::Utf8, {}};
+    // Set here rather than initialised: zeros that take no room in the
+    // program's image, which on DOS is tight.
+    static Charset utf8;
+    utf8.coding = Coding::Utf8;
     if (session.reader.form == Form::Utf16Le || session.reader.form == Form::Utf16Be)
-        return kUtf8;
+        return utf8;
     return session.console.text.typed;
 }
 
@@ -166,6 +170,14 @@ void AddQuoted(Message &message, const Answer &answer, const Session &session)
     bool follows_shown = false;  // a combining mark would stand on the quote
     Add(message, "'");
     for (std::size_t quoted = 0; at < length && quoted < kQuoted; ++quoted) {
+        char key[kLongestKeyName];
+        const std::size_t keyed = NameKey(answer.text + at, length - at, session.console.interactive, key);
+        if (keyed > 0) {
+            Add(message, "%s", key);
+            at += keyed;
+            follows_shown = false;
+            continue;
+        }
         const Decoded decoded = DecodeCharacter(answer.text + at, length - at, typed);
         follows_shown = AddShown(message, decoded, answer.text[at], shown, follows_shown);
         at += decoded.bytes;

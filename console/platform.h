@@ -60,6 +60,19 @@ struct TextCoding {
                        // DOS read text (stdin is read as bytes, untranslated)
 };
 
+// The longest name NameKey writes, its NUL included: no longer than what
+// Show writes for a character.
+constexpr std::size_t kLongestKeyName = 10;
+
+// Where the console gives a key that has no character as a NUL and the
+// key's scan code, and a user knows a control character by its value
+// rather than by a C escape (DOS): names what text[0] begins (length > 0)
+// for a quote into `out`, "<F3>", "<Left>" or "<01h>", and returns how
+// many bytes that is.  A key is named only when `typed`: in a file, a NUL
+// is a byte like any other.  0, and nothing written, for a character that
+// is shown as it is, and on every other platform.
+std::size_t NameKey(const char *text, std::size_t length, bool typed, char *out);
+
 // Asked once, at the start, of what PrepareStandardStreams found.
 TextCoding DescribeText(const StandardStreams &streams);
 

@@ -2,6 +2,7 @@
 
 #include <dos.h>
 #include <errno.h>
+#include <stdio.h>
 
 // The console is a character device (bit 7 of its device information)
 // that is the standard input or output device (bit 0 or 1).  NUL is a
@@ -61,9 +62,58 @@ InputRead ReadInput(std::FILE *in, unsigned char *buffer, std::size_t room)
     return InputRead{got, false, false};
 }
 
+// The keys of the editing block and the arrows, by their scan codes from
+// 47h on; the keypad's - 5 + (4Ah, 4Ch, 4Eh) give characters.  Each is
+// a format of its own, as the function keys' and a byte's are.
+const char *const kKeys[] = {"<Home>", "<Up>", "<PgUp>", nullptr, "<Left>", nullptr, "<Right>",
+                             nullptr, "<End>", "<Down>", "<PgDn>", "<Ins>", "<Del>"};
+
+std::size_t NameKey(const char *text, std::size_t length, bool typed, char *out)
+{
+    const auto byte = static_cast<unsigned char>(text[0]);
+    if (byte >= 0x20 && byte != 0x7f)
+        return 0;
+    const bool key = byte == 0 && typed && length > 1;
+    int code = key ? static_cast<unsigned char>(text[1]) : byte;
+    const char *format = key ? "<00h %02Xh>" : "<%02Xh>";
+    if (key && code >= 0x3b && code <= 0x44) {
+        format = "<F%d>";
+        code -= 0x3a;
+    } else if (key && code >= 0x47 && code <= 0x53 && kKeys[code - 0x47] != nullptr) {
+        format = kKeys[code - 0x47];
+    }
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wformat-nonliteral"
+#pragma clang diagnostic ignored "-Wformat-extra-args"
+    std::snprintf(out, kLongestKeyName, format, code);
+#pragma clang diagnostic pop
+    return key ? 2 : 1;
+}
+
+// The screen has 80 columns, and a line of all 80 moves the cursor to the
+// next by itself, so that the line end after it would leave an empty one:
+// at the console a message breaks at a space before a word that would
+// pass the 79th column, and goes on indented by two.  A word longer than
+// that is left whole, for the screen to wrap.  A file or a device gets
+// the message as it is.
 void WriteMessage(std::FILE *err, const char *text, std::size_t length)
 {
-    std::fwrite(text, 1, length, err);
+    const std::size_t width = OnScreen(err) ? 79 : length;
+    std::size_t column = 0;
+    for (std::size_t at = 0; at < length; ++at) {
+        if (text[at] == ' ') {
+            std::size_t word = at + 1;
+            while (word < length && text[word] != ' ' && text[word] != '\n')
+                ++word;
+            // The space itself is the indent's second.
+            if (column + (word - at) > width) {
+                std::fputs("\n ", err);
+                column = 1;
+            }
+        }
+        std::fputc(text[at], err);
+        column = text[at] == '\n' ? 0 : column + 1;
+    }
     std::fflush(err);
 }
 

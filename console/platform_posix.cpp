@@ -75,6 +75,13 @@ InputRead ReadInput(std::FILE *in, unsigned char *buffer, std::size_t room)
     return InputRead{length, false, handed_over};
 }
 
+// A terminal or console here gives every key as characters, shown or
+// escaped as such.
+std::size_t NameKey(const char * /*text*/, std::size_t /*length*/, bool /*typed*/, char * /*out*/)
+{
+    return 0;
+}
+
 void WriteMessage(std::FILE *err, const char *text, std::size_t length)
 {
     std::fwrite(text, 1, length, err);

@@ -162,6 +162,13 @@ InputRead ReadInput(std::FILE *in, unsigned char *buffer, std::size_t room)
     return InputRead{ToUtf8(wide, count, buffer), false, false};
 }
 
+// A terminal or console here gives every key as characters, shown or
+// escaped as such.
+std::size_t NameKey(const char * /*text*/, std::size_t /*length*/, bool /*typed*/, char * /*out*/)
+{
+    return 0;
+}
+
 void WriteMessage(std::FILE *err, const char *text, std::size_t length)
 {
     // Each LF as CR LF, as text mode writes it: at most twice the length.

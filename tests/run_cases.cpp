@@ -67,6 +67,15 @@ const std::vector<Case> &RunCases()
                                             "U+FEFF, type the number without it\n";
 #endif
 
+    // DOS names a control character, a NUL too, by its value.
+#if defined(STATS_DOS_TABLE)
+    const std::string kControls = "<1Bh>[31m<7Fh><01h>";
+    const std::string kNul = "<00h>";
+#else
+    const std::string kControls = "\\u001b[31m\\u007f\\u0001";
+    const std::string kNul = "\\u0000";
+#endif
+
     static const std::vector<Case> cases{
         Case{"OneToFive", "5\n1\n2\n3\n4\n5\n", Prompts(5) + kOneToFive, "", 0},
         Case{"SeveralOnALine", "5 1 2\n3 4 5", Prompts(5) + kOneToFive, "", 0},
@@ -315,21 +324,21 @@ const std::vector<Case> &RunCases()
         Case{"ValueTooNegative", "2\n5\n-2e9\n", Prompts(2), "stats: line 3: '-2e9' " + kOutOfRange, 1},
         Case{"ValueBeyondFloat", "2\n1e39\n", Prompts(1), "stats: line 2: '1e39' " + kOutOfRange, 1},
         Case{"ControlsEscaped", "2\n\x1b[31m\x7f\x01\n", Prompts(1),
-             "stats: line 2: '\\u001b[31m\\u007f\\u0001' " + kNotNumber, 1},
+             "stats: line 2: '" + kControls + "' " + kNotNumber, 1},
         Case{"ByteOrderMarkLaterRefused", "2\n\xef\xbb\xbf" "1\n", Prompts(1), kByteOrderMarkLater, 1},
         // UTF-16 without its byte-order mark, as iconv -t UTF-16LE writes it.
         Case{"Utf16LittleEndianWithoutItsMark", std::string("5\0\n\0" "1\0\n\0", 8), Prompts(0),
-             "stats: line 1: the input looks like UTF-16 without its byte-order mark ('5\\u0000'); stats reads "
+             "stats: line 1: the input looks like UTF-16 without its byte-order mark ('5" + kNul + "'); stats reads "
              "UTF-16 only after the mark\n",
              1},
         Case{"Utf16BigEndianWithoutItsMark", std::string("\0" "1\0" "2\0\n", 6), Prompts(0),
-             "stats: line 1: the input looks like UTF-16 without its byte-order mark ('\\u00001\\u00002\\u0000'); "
+             "stats: line 1: the input looks like UTF-16 without its byte-order mark ('" + kNul + "1" + kNul + "2" + kNul + "'); "
              "stats reads UTF-16 only after the mark\n",
              1},
         // Only the input's very first answer is taken for UTF-16 text.
         Case{"Utf16LookAlikeOnTheSecondLine", std::string("\n5\0\n", 4), Prompts(0),
-             "stats: line 2: the count '5\\u0000' " + kNotWhole, 1},
-        Case{"NulInsideAnswer", std::string("2\n1\0002\n", 6), Prompts(1), "stats: line 2: '1\\u00002' " + kNotNumber, 1},
+             "stats: line 2: the count '5" + kNul + "' " + kNotWhole, 1},
+        Case{"NulInsideAnswer", std::string("2\n1\0002\n", 6), Prompts(1), "stats: line 2: '1" + kNul + "2' " + kNotNumber, 1},
         Case{"QuoteOfFortyWhole", "2\n" + std::string(40, 'b') + "\n", Prompts(1),
              "stats: line 2: '" + std::string(40, 'b') + "' " + kNotNumber, 1},
         Case{"QuoteOfFortyOneCut", "2\n" + std::string(41, 'b') + "\n", Prompts(1),

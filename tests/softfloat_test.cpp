@@ -89,6 +89,9 @@ TEST(SoftFloat, RoundsBinaryOperationsAsIeee)
         {"1 * -quiet NaN", Operation::Multiply, kOne, 0xfff8000000000005, 0xfff8000000000005},
         {"NaN - other NaN", Operation::Subtract, 0x7ff8000000000007, 0xfff0000000000003, 0x7ff8000000000007},
         {"inf / NaN", Operation::Divide, kInfinity, 0x7ff4000000000000, 0x7ffc000000000000},
+        // Subtracting a NaN does not flip its sign, as adding its negation would.
+        {"1 - NaN", Operation::Subtract, kOne, 0x7ff8000000000005, 0x7ff8000000000005},
+        {"1 - -signalling NaN", Operation::Subtract, kOne, 0xfff0000000000003, 0xfff8000000000003},
     };
     for (const BinaryCase &c : cases) {
         std::uint64_t got = 0;

@@ -115,10 +115,7 @@ int BitLength(const Big &b)
 {
     if (b.size == 0)
         return 0;
-    int bits = (b.size - 1) * 32;
-    for (uint32_t top = b.limb[b.size - 1]; top != 0; top >>= 1)
-        ++bits;
-    return bits;
+    return b.size * 32 - __builtin_clz(b.limb[b.size - 1]);
 }
 
 bool Bit(const Big &b, int32_t index)
@@ -218,6 +215,38 @@ constexpr int kFloatBits = 24;  // significand bits, the leading 1 included
 // denormal is 2^-149).
 constexpr int kFinestScale = 149;
 
+// The 24 bits of num / den where den is the divisor times 2^24 and num
+// is below den; `half` says how the remainder compares with half the
+// divisor (-1, 0 or 1).  num and den are used up.
+uint32_t DivideOut(Big &num, Big &den, int &half)
+{
+    // Long division: den is the divisor times 2^24, so that the quotient
+    // comes a bit at a time as den halves.  A divisor below 2^16, as a
+    // number typed with up to four decimals gives, divides num (then below
+    // 2^40) in two steps of 32 bits instead.
+    uint32_t q = 0;
+    if (den.size <= 2 && (den.size < 2 || den.limb[1] >> 8 == 0)) {
+        const uint32_t divisor = (den.size > 1 ? den.limb[1] << 8 : 0) | den.limb[0] >> 24;
+        const uint32_t high = (num.size > 1 ? num.limb[1] << 16 : 0) | (num.size > 0 ? num.limb[0] >> 16 : 0);
+        const uint32_t low = (high % divisor) << 16 | (num.size > 0 ? num.limb[0] & 0xFFFF : 0);
+        q = (high / divisor) << 16 | low / divisor;
+        const uint32_t twice = (low % divisor) * 2;
+        half = twice < divisor ? -1 : twice > divisor ? 1 : 0;
+    } else {
+        for (int bit = kFloatBits - 1; bit >= 0; --bit) {
+            ShiftRight(den, 1);
+            if (Compare(num, den) >= 0) {
+                Subtract(num, den);
+                q |= uint32_t{1} << bit;
+            }
+        }
+        // num is the remainder: against half of den.
+        ShiftLeft(num, 1);
+        half = Compare(num, den);
+    }
+    return q;
+}
+
 // The float nearest to num / den (num, den not 0), ties to even, or above
 // the tie when sticky; the sign bit is added by the caller.  num and den
 // are used up.
@@ -243,18 +272,8 @@ uint32_t NearestFloat(Big &num, Big &den, bool sticky)
             --scale;
         }
     }
-    // Long division, one bit of the quotient at a time.
-    uint32_t q = 0;
-    for (int bit = kFloatBits - 1; bit >= 0; --bit) {
-        ShiftRight(den, 1);
-        if (Compare(num, den) >= 0) {
-            Subtract(num, den);
-            q |= uint32_t{1} << bit;
-        }
-    }
-    // num is the remainder: against half of den.
-    ShiftLeft(num, 1);
-    const int half = Compare(num, den);
+    int half = 0;
+    uint32_t q = DivideOut(num, den, half);
     if (half > 0 || (half == 0 && (sticky || (q & 1) != 0)))
         ++q;
     if (q == uint32_t{1} << kFloatBits) {

@@ -1,7 +1,7 @@
-// printf's formats, as far as the program uses them: flags '-' and '0', a
-// width, a precision for %f and %s (given, or as an argument: %.*s), the
-// length 'l', and the conversions
-// d i u x X c s f %.  The text of %f is FormatFixed's, which is glibc's.
+// printf's formats, as far as the program and its tests use them: the
+// flag '0', a width, a precision for %f and %s (given, or as an argument:
+// %.*s), the length 'l', and the conversions d i u x X s f %.  The text of
+// %f is FormatFixed's, which is glibc's.
 #include "convert.h"
 
 #include <stdarg.h>
@@ -24,11 +24,10 @@ void Emit(Sink &sink, const char *text, size_t count)
 {
     if (sink.stream != nullptr) {
         fwrite(text, 1, count, sink.stream);
-    } else {
-        for (size_t i = 0; i < count; ++i) {
-            if (sink.length + i + 1 < sink.room)
-                sink.out[sink.length + i] = text[i];
-        }
+    } else if (sink.length + 1 < sink.room) {
+        // What fits, with room for the NUL, in one copy.
+        const size_t room = sink.room - 1 - sink.length;
+        memcpy(sink.out + sink.length, text, count < room ? count : room);
     }
     sink.length += count;
 }
@@ -42,7 +41,6 @@ void Pad(Sink &sink, char fill, size_t count)
 // How one conversion lays its text out: the flags, width and precision
 // between the % and the conversion's letter.
 struct Layout {
-    bool left;
     bool zeros;
     size_t width;
     int precision;  // -1 when not given
@@ -51,16 +49,16 @@ struct Layout {
 // sign is "", or "-" before a negative number, put before zero padding.
 void Field(Sink &sink, const Layout &layout, const char *sign, const char *text, size_t length)
 {
-    const size_t whole = strlen(sign) + length;
+    const size_t signs = sign[0] != '\0' ? 1 : 0;
+    const size_t whole = signs + length;
     const size_t pad = layout.width > whole ? layout.width - whole : 0;
-    if (!layout.left && !layout.zeros)
+    if (!layout.zeros)
         Pad(sink, ' ', pad);
-    Emit(sink, sign, strlen(sign));
-    if (!layout.left && layout.zeros)
+    if (signs != 0)
+        Emit(sink, sign, signs);
+    if (layout.zeros)
         Pad(sink, '0', pad);
     Emit(sink, text, length);
-    if (layout.left)
-        Pad(sink, ' ', pad);
 }
 
 // Digits of value in the base, into the end of `digits`; returns the first.
@@ -79,19 +77,18 @@ int Format(Sink &sink, const char *format, va_list arguments)
 {
     for (const char *at = format; *at != '\0'; ++at) {
         if (*at != '%') {
-            Emit(sink, at, 1);
+            // The text up to the next conversion, at once.
+            const char *end = at + 1;
+            while (*end != '\0' && *end != '%')
+                ++end;
+            Emit(sink, at, static_cast<size_t>(end - at));
+            at = end - 1;
             continue;
         }
         ++at;
-        Layout layout{false, false, 0, -1};
-        for (;; ++at) {
-            if (*at == '-')
-                layout.left = true;
-            else if (*at == '0')
-                layout.zeros = true;
-            else
-                break;
-        }
+        Layout layout{false, 0, -1};
+        for (; *at == '0'; ++at)
+            layout.zeros = true;
         for (; *at >= '0' && *at <= '9'; ++at)
             layout.width = layout.width * 10 + static_cast<size_t>(*at - '0');
         if (*at == '.' && at[1] == '*') {
@@ -125,12 +122,6 @@ int Format(Sink &sink, const char *format, va_list arguments)
             const uint32_t base = *at == 'u' ? 10 : 16;
             const char *first = Digits(va_arg(arguments, uint32_t), base, *at == 'X', end);
             Field(sink, layout, "", first, static_cast<size_t>(end - first));
-            break;
-        }
-        case 'c': {
-            const char c = static_cast<char>(va_arg(arguments, int));
-            layout.zeros = false;
-            Field(sink, layout, "", &c, 1);
             break;
         }
         case 's': {

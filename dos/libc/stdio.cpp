@@ -77,12 +77,30 @@ extern "C" {
 
 size_t fwrite(const void *data, size_t size, size_t count, FILE *stream)
 {
+    // The bytes up to a line end, or as many as there is room for, go in
+    // with one search and one copy: a loop for each byte was most of the
+    // prompts' and the report's time on a slow machine.
     const auto *bytes = static_cast<const uint8_t *>(data);
-    const size_t total = size * count;
-    for (size_t i = 0; i < total; ++i) {
-        if (bytes[i] == '\n')
+    size_t left = size * count;
+    while (left > 0) {
+        if (*bytes == '\n') {
             Put(stream, '\r');
-        Put(stream, bytes[i]);
+            Put(stream, '\n');
+            ++bytes;
+            --left;
+            continue;
+        }
+        if (stream->at == stream->size)
+            Drain(stream);
+        size_t run = stream->size - stream->at;
+        run = run < left ? run : left;
+        const void *line_end = memchr(bytes, '\n', run);
+        if (line_end != nullptr)
+            run = static_cast<size_t>(static_cast<const uint8_t *>(line_end) - bytes);
+        memcpy(stream->buffer + stream->at, bytes, run);
+        stream->at = static_cast<uint16_t>(stream->at + run);
+        bytes += run;
+        left -= run;
     }
     return stream->failed || size == 0 ? 0 : count;
 }

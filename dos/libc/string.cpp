@@ -8,34 +8,31 @@ int errno;
 
 extern "C" {
 
+// One string instruction each, rather than a loop of several for each
+// byte: the reader and the report are kilobytes that are cleared and
+// copied whole.  All of a .COM is in its one segment, DS and ES alike,
+// and the direction flag is clear but while memmove copies down.
 void *memcpy(void *to, const void *from, size_t size)
 {
-    auto *out = static_cast<uint8_t *>(to);
-    const auto *in = static_cast<const uint8_t *>(from);
-    for (size_t i = 0; i < size; ++i)
-        out[i] = in[i];
+    void *out = to;
+    asm volatile("rep movsb" : "+D"(out), "+S"(from), "+c"(size) : : "memory");
     return to;
 }
 
 void *memmove(void *to, const void *from, size_t size)
 {
-    auto *out = static_cast<uint8_t *>(to);
-    const auto *in = static_cast<const uint8_t *>(from);
-    if (out < in) {
-        for (size_t i = 0; i < size; ++i)
-            out[i] = in[i];
-    } else {
-        for (size_t i = size; i > 0; --i)
-            out[i - 1] = in[i - 1];
-    }
+    if (to < from || size == 0)
+        return memcpy(to, from, size);
+    void *out = static_cast<uint8_t *>(to) + size - 1;
+    const void *in = static_cast<const uint8_t *>(from) + size - 1;
+    asm volatile("std\n\trep movsb\n\tcld" : "+D"(out), "+S"(in), "+c"(size) : : "memory", "cc");
     return to;
 }
 
 void *memset(void *to, int c, size_t size)
 {
-    auto *out = static_cast<uint8_t *>(to);
-    for (size_t i = 0; i < size; ++i)
-        out[i] = static_cast<uint8_t>(c);
+    void *out = to;
+    asm volatile("rep stosb" : "+D"(out), "+c"(size) : "a"(c) : "memory");
     return to;
 }
 
@@ -52,12 +49,13 @@ int memcmp(const void *a, const void *b, size_t size)
 
 void *memchr(const void *data, int c, size_t size)
 {
-    const auto *bytes = static_cast<const uint8_t *>(data);
-    for (size_t i = 0; i < size; ++i) {
-        if (bytes[i] == static_cast<uint8_t>(c))
-            return const_cast<uint8_t *>(bytes + i);
-    }
-    return nullptr;
+    if (size == 0)
+        return nullptr;
+    // Past the byte that matched, or past the last if none did (ZF clear).
+    const void *after = data;
+    bool found;
+    asm volatile("repne scasb\n\tsete %0" : "=qm"(found), "+D"(after), "+c"(size) : "a"(c) : "cc");
+    return found ? const_cast<uint8_t *>(static_cast<const uint8_t *>(after) - 1) : nullptr;
 }
 
 size_t strlen(const char *text)

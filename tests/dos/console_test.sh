@@ -4,7 +4,7 @@
 # (xdotool), and the text screen read back once the program has ended.
 # Usage: console_test.sh CASE STATS.COM RUN.COM
 # Cases: refusal, empty-enter, ctrl-z, ctrl-z-after-refusal,
-# ctrl-z-after-answers, ctrl-c, report.
+# ctrl-z-after-answers, ctrl-c, report, keys, wrap.
 #
 # DOSBox shows nothing outside its window while it runs, so the keys are
 # typed as soon as the program starts (a marker file that the session
@@ -251,6 +251,61 @@ Enter [3] Number: 7
 
 $report_1_5_7"
     ;;
+keys)
+    # A key with no character reaches the program as a NUL and its scan
+    # code, and is named in the quote as the key; a control character by
+    # its value.
+    type_lines 3
+    xdotool type --delay 20 4
+    xdotool key --delay 20 ctrl+a Return F3 Return
+    xdotool type --delay 20 7
+    xdotool key --delay 20 Left
+    xdotool type --delay 20 1
+    xdotool key --delay 20 Return Up Return Delete Return
+    type_lines 1 5 7
+    status=0
+    # DOSBox echoes Ctrl-A as its glyph (01h), F3 as that of 00h, and
+    # each of the others as E0h.
+    e0=$(printf '\340')
+    expected="Total Number of Elements: 3
+Enter [1] Number: 4$(printf '\001')
+stats: '4<01h>' is not a number such as 2.5, -3 or 1e6
+Enter [1] Number: ^@
+stats: '<F3>' is not a number such as 2.5, -3 or 1e6
+Enter [1] Number: 7${e0}1
+stats: '7<Left>1' is not a number such as 2.5, -3 or 1e6
+Enter [1] Number: $e0
+stats: '<Up>' is not a number such as 2.5, -3 or 1e6
+Enter [1] Number: $e0
+stats: '<Del>' is not a number such as 2.5, -3 or 1e6
+Enter [1] Number: 1
+Enter [2] Number: 5
+Enter [3] Number: 7
+
+$report_1_5_7"
+    ;;
+wrap)
+    # A message longer than 79 columns breaks at its last space within
+    # them, and goes on indented by two, on the screen; in a file it is
+    # one line (the table's cases).
+    # A message of 79 columns is one line; one of 80 is not.
+    type_lines 3 'x 1 2 3 4 5 6 7 8 9' 'x 1 2 3 4 5 6 7 8 10' 'x 10 20 30 40 50 60 70 80 90 100 110 120 130' 1 5 7
+    status=0
+    expected="Total Number of Elements: 3
+Enter [1] Number: x 1 2 3 4 5 6 7 8 9
+stats: 'x' is not a number such as 2.5, -3 or 1e6; dropped: '1 2 3 4 5 6 7 8 9'
+Enter [1] Number: x 1 2 3 4 5 6 7 8 10
+stats: 'x' is not a number such as 2.5, -3 or 1e6; dropped: '1 2 3 4 5 6 7 8
+  10'
+Enter [1] Number: x 10 20 30 40 50 60 70 80 90 100 110 120 130
+stats: 'x' is not a number such as 2.5, -3 or 1e6; dropped: '10 20 30 40 50 60
+  70 80 90 100 110 120 1...'
+Enter [1] Number: 1
+Enter [2] Number: 5
+Enter [3] Number: 7
+
+$report_1_5_7"
+    ;;
 *)
     echo "console_test: no case '$case_name'" >&2
     exit 2
@@ -264,10 +319,11 @@ dosbox=
 [ "$ended" -eq 0 ] || fail "DOSBox failed (status $ended): $(cat "$work/dosbox.log")"
 [ -s "$work/c/SCREEN.DAT" ] || fail "the runner kept no screen: $(cat "$work/dosbox.log")"
 
-# The screen as text: each cell's character without its attribute, each
-# row without trailing blanks, and no empty rows at the foot.
+# The screen as text: each cell's character without its attribute (the
+# glyph of 00h as ^@, which a shell's text cannot hold), each row without
+# trailing blanks, and no empty rows at the foot.
 LC_ALL=C od -An -v -tu1 -w160 "$work/c/SCREEN.DAT" |
-    LC_ALL=C awk '{ row = ""; for (i = 1; i <= NF; i += 2) row = row sprintf("%c", $i); sub(/ +$/, "", row); print row }' |
+    LC_ALL=C awk '{ row = ""; for (i = 1; i <= NF; i += 2) row = row ($i == 0 ? "^@" : sprintf("%c", $i)); sub(/ +$/, "", row); print row }' |
     LC_ALL=C awk '{ rows[NR] = $0; if ($0 != "") last = NR } END { for (i = 1; i <= last; ++i) print rows[i] }' \
         >"$work/screen.txt"
 printf '%s\n' "$expected" >"$work/expected.txt"

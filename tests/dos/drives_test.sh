@@ -26,7 +26,7 @@ check drive-e "$work/c/E.ERR" ''
 check drive-e "$work/c/E.OUT" $'Total Number of Elements: Enter [1] Number: Enter [2] Number: \r\nTotal Numbers: 2\r\nMean: 1.500000\r\nMedian: 1.500000\r\nMode: 1 2 \r\nRange: 1 - 2\r\nSample Variance: 0.500000\r\nPopulation Variance: 0.250000\r\nSample Stdandrd Deviation: 0.707107\r\nPopulation Standard Deviation: 0.500000'
 for drive in B D; do
     check "ctrl-c-on-drive-$drive" "$work/c/$drive.ST" 1
-    check "ctrl-c-on-drive-$drive" "$work/c/$drive.ERR" $'stats: line 2: \'1\\u0003\' is not a number such as 2.5, -3 or 1e6\r\n'
+    check "ctrl-c-on-drive-$drive" "$work/c/$drive.ERR" $'stats: line 2: \'1<03h>\' is not a number such as 2.5, -3 or 1e6\r\n'
     check "ctrl-c-on-drive-$drive" "$work/c/$drive.OUT" 'Total Number of Elements: Enter [1] Number: '
 done
 exit $failed

@@ -2,7 +2,7 @@
 // want them, which COMMAND.COM cannot do (it has no 2>), and writes the
 // program's exit status into a file.
 //
-// Usage: RUN [/M:PARAGRAPHS] [/F:BYTES] [/W:WRITES] PROGRAM IN OUT ERR STATUS [SCREEN]
+// Usage: RUN [/M:PARAGRAPHS] [/F:BYTES] [/W:WRITES] [/T:TIMES] PROGRAM IN OUT ERR STATUS [SCREEN]
 // IN is a file or device to read, or - for a closed stdin; OUT a file to
 // create, or - for a closed stdout; ERR a file to create, or = for
 // stdout's own (as 2>&1 would).  Each may be . to leave the stream as it
@@ -16,7 +16,12 @@
 // that many bytes (in hex) of room: its writes to handle 1 fall short
 // once they are used up, as DOS's do on a full disk.  With /W, the first
 // that many (in hex) of its writes to handle 1 fail, as on a disk that
-// cannot be written, and the rest go through.
+// cannot be written, and the rest go through.  With /T, the file TIMES
+// gets three times, in counts of the PIT (1,193,182 a second), from the
+// program's start to its first write to stdout (its start-up), from there
+// to the start of its last write but one (its reading, the last prompt
+// included), and from there to its end (the last value's reading and the
+// report, which one write puts out), then the number of writes.
 #include <dos.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -26,6 +31,12 @@ extern "C" uint16_t DosExec(const char *program, const void *parameters);
 extern "C" void FullDisk();
 extern "C" uint16_t full_room;
 extern "C" uint16_t full_old[2];
+extern "C" uint32_t ClockNow();
+extern "C" void TimeWrites();
+extern "C" uint32_t clock_first;
+extern "C" uint32_t clock_last[2];
+extern "C" uint32_t clock_writes;
+extern "C" uint16_t clock_old[2];
 extern "C" uint16_t full_faults;
 
 namespace {
@@ -166,33 +177,42 @@ uint16_t Hex(const char *text)
     return value;
 }
 
-// AX=3521h and AX=2521h: DOS's own int 21h handler is kept in full_old
-// for FullDisk to pass calls on to, and FullDisk takes its place.
-void HookWrites(uint16_t room, uint16_t faults)
+// AX=3521h and AX=2521h: DOS's own int 21h handler is kept in `old` for
+// the handler to pass calls on to, and the handler takes its place.
+void Hook(void (*handler)(), uint16_t (&old)[2])
 {
-    full_room = room;
-    full_faults = faults;
     uint16_t offset = 0;
     uint16_t segment = 0;
     asm volatile("pushw %%es\n\tint $0x21\n\tmovw %%es, %1\n\tpopw %%es"
                  : "=b"(offset), "=r"(segment)
                  : "a"(uint16_t{0x3521})
                  : "cc", "memory");
-    full_old[0] = offset;
-    full_old[1] = segment;
+    old[0] = offset;
+    old[1] = segment;
     asm volatile("int $0x21"
                  :
-                 : "a"(uint16_t{0x2521}), "d"(static_cast<uint16_t>(reinterpret_cast<uintptr_t>(&FullDisk)))
+                 : "a"(uint16_t{0x2521}), "d"(static_cast<uint16_t>(reinterpret_cast<uintptr_t>(handler)))
                  : "cc", "memory");
 }
 
-// Gives DOS's handler back; DS:DX is full_old's.
-void UnhookWrites()
+// Gives DOS's handler back; DS:DX is `old`'s.
+void Unhook(const uint16_t (&old)[2])
 {
     asm volatile("pushw %%ds\n\tmovw %w1, %%ds\n\tint $0x21\n\tpopw %%ds"
                  :
-                 : "a"(uint16_t{0x2521}), "r"(full_old[1]), "d"(full_old[0])
+                 : "a"(uint16_t{0x2521}), "r"(old[1]), "d"(old[0])
                  : "cc", "memory");
+}
+
+// Channel 0 of the PIT in `mode` (2 or 3, as the BIOS leaves it), with its
+// full count of 65536, so that the BIOS's tick keeps its rate.
+void SetTimerMode(uint8_t mode)
+{
+    auto command = static_cast<uint8_t>(0x30 | mode << 1);
+    asm volatile("cli\n\toutb %%al, $0x43\n\tmovb $0, %%al\n\toutb %%al, $0x40\n\toutb %%al, $0x40\n\tsti"
+                 : "+a"(command)
+                 :
+                 : "memory");
 }
 
 struct [[gnu::packed]] ExecParameters {
@@ -222,14 +242,17 @@ int main()
     bool full = false;
     uint16_t room = 0xffff;
     uint16_t faults = 0;
+    const char *times_name = nullptr;
     while (count > 0 && words[0][0] == '/') {
         const char option = static_cast<char>(words[0][1] | 0x20);
-        if (words[0][2] != ':' || (option != 'm' && option != 'f' && option != 'w')) {
+        if (words[0][2] != ':' || (option != 'm' && option != 'f' && option != 'w' && option != 't')) {
             count = 0;
             break;
         }
         if (option == 'm') {
             block = Hex(words[0] + 3);
+        } else if (option == 't') {
+            times_name = words[0] + 3;
         } else if (option == 'f') {
             full = true;
             room = Hex(words[0] + 3);
@@ -241,7 +264,7 @@ int main()
         --count;
     }
     if (count < 5) {
-        Say("usage: RUN [/M:PARAGRAPHS] [/F:BYTES] [/W:WRITES] PROGRAM IN OUT ERR STATUS [SCREEN]\r\n");
+        Say("usage: RUN [/M:PARAGRAPHS] [/F:BYTES] [/W:WRITES] [/T:TIMES] PROGRAM IN OUT ERR STATUS [SCREEN]\r\n");
         return 2;
     }
     const char *const program = words[0];
@@ -275,11 +298,25 @@ int main()
     static uint8_t fcb[2][16];
     const ExecParameters parameters{0, DosOffset(empty_tail), segment, DosOffset(fcb[0]), segment,
                                     DosOffset(fcb[1]), segment};
-    if (full)
-        HookWrites(room, faults);
+    if (full) {
+        full_room = room;
+        full_faults = faults;
+        Hook(FullDisk, full_old);
+    }
+    uint32_t start = 0;
+    if (times_name != nullptr) {
+        SetTimerMode(2);
+        Hook(TimeWrites, clock_old);
+        start = ClockNow();
+    }
     const uint16_t error = DosExec(program, &parameters);
+    const uint32_t end = ClockNow();
+    if (times_name != nullptr) {
+        Unhook(clock_old);
+        SetTimerMode(3);
+    }
     if (full)
-        UnhookWrites();
+        Unhook(full_old);
     if (error != 0)
         Quit("run", program);
     uint16_t ended = 0;
@@ -287,6 +324,15 @@ int main()
 
     if (count == 6)
         KeepScreen(words[5]);
+    if (times_name != nullptr) {
+        char times[64];
+        const int written_times = snprintf(times, sizeof times, "%lu %lu %lu %lu\r\n",
+                                    static_cast<unsigned long>(clock_first - start),
+                                    static_cast<unsigned long>(clock_last[0] - clock_first),
+                                    static_cast<unsigned long>(end - clock_last[0]),
+                                    static_cast<unsigned long>(clock_writes));
+        WriteFile(times_name, times, static_cast<uint16_t>(written_times));
+    }
     char text[16];
     const int written = (ended >> 8) == 0 ? snprintf(text, sizeof text, "%u", ended & 0xffu)
                                           : snprintf(text, sizeof text, "%u/%u", ended & 0xffu, ended >> 8);

@@ -106,14 +106,14 @@ std::vector<Run> Runs()
                        {}, Case{"", "", Prompts(2), "stats: input ended after 1 of 3 numbers\n", 1}});
     const std::string not_number = kNotNumber.substr(0, kNotNumber.size() - 1);
     runs.push_back(Run{"Dos.CodePageByteShownAsItIs", "2\n1\x82\x1b\n", "", false, false, true, {},
-                       Case{"", "", Prompts(1), "stats: line 2: '1\x82\\u001b' " + not_number + "; byte 82h\n", 1}});
+                       Case{"", "", Prompts(1), "stats: line 2: '1\x82<1Bh>' " + not_number + "; byte 82h\n", 1}});
     // Alt+255, a no-break space in code page 437, shows as a blank.
     runs.push_back(Run{"Dos.ByteThatShowsAsABlankIsNamed", "2\n1\xff" "2\n", "", false, false, true, {},
                        Case{"", "", Prompts(1), "stats: line 2: '1\xff" "2' " + not_number + "; byte FFh\n", 1}});
     // Only a Ctrl-C typed at the console ends the run: in a file it is
     // a character like any other.
     runs.push_back(Run{"Dos.CtrlCInAFileIsRefused", "2\n1\x03\n", "", false, false, true, {},
-                       Case{"", "", Prompts(1), "stats: line 2: '1\\u0003' " + kNotNumber, 1}});
+                       Case{"", "", Prompts(1), "stats: line 2: '1<03h>' " + kNotNumber, 1}});
     runs.push_back(Run{"Run.NullDeviceIsAnEmptyInput", "", "NUL", false, false, true, {},
                        Case{"", "", Prompts(0), "stats: input ended before the count of numbers\n", 1}});
     runs.push_back(Run{"Run.UnreadableInputFails", "", "-", false, false, true, {},
