@@ -61,6 +61,12 @@ InputRead ReadInput(std::FILE *in, unsigned char *buffer, std::size_t room)
     return InputRead{got, false, false};
 }
 
+void WritePrompt(std::FILE *out, const char *text, std::size_t length)
+{
+    std::fwrite(text, 1, length, out);
+    std::fflush(out);
+}
+
 void WriteMessage(std::FILE *err, const char *text, std::size_t length)
 {
     std::fwrite(text, 1, length, err);

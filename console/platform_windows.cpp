@@ -153,6 +153,12 @@ InputRead ReadInput(std::FILE *in, unsigned char *buffer, std::size_t room)
     return InputRead{ToUtf8(wide, count, buffer), false, false};
 }
 
+void WritePrompt(std::FILE *out, const char *text, std::size_t length)
+{
+    std::fwrite(text, 1, length, out);
+    std::fflush(out);
+}
+
 void WriteMessage(std::FILE *err, const char *text, std::size_t length)
 {
     // Each LF as CR LF, as text mode writes it: at most twice the length.
