@@ -7,8 +7,8 @@
 # settings (stty -g) are after the run what they were before it.
 # Usage: line_editor_test.sh CASE STATS
 # Cases: arrows, history, keys, utf8, bytes, redraw, paste, several,
-# long, editrc, eof, refusal-eof, interrupt, term, hangup, stop, resize,
-# dumb, to-file.
+# refused-on-line, long, editrc, eof, refusal-eof, interrupt, term,
+# hangup, stop, resize, dumb, to-file.
 set -euo pipefail
 case_name=$1
 stats=$2
@@ -356,6 +356,35 @@ Mode: 1 2 3 4 7 65
 "* ]] || fail "the screen is not that of several answers on a line"
     [ "$status" = 0 ] || fail "exit status $status, not 0"
     ;;
+refused-on-line)
+    # A refusal after an answer taken from the same line: the message on a
+    # line of its own, and the prompt asked again after it, where the
+    # editor draws it as it stands.
+    count_2
+    await_prompt 'Enter [1] Number:'
+    text '2 x 9'
+    keys Enter
+    await_prompt 'Enter [2] Number:'
+    text 3
+    keys Left
+    text 4
+    keys Enter
+    expect "Total Number of Elements: 2
+Enter [1] Number: 2 x 9
+Enter [2] Number:
+stats: 'x' is not a number such as 2.5, -3 or 1e6; dropped: '9'
+Enter [2] Number: 43
+
+Total Numbers: 2
+Mean: 22.500000
+Median: 22.500000
+Mode: 2 43
+Range: 2 - 43
+Sample Variance: 840.500000
+Population Variance: 420.250000
+Sample Stdandrd Deviation: 28.991379
+Population Standard Deviation: 20.500000" 0
+    ;;
 long)
     # An answer past 256 bytes is refused as ever, and asked again.
     await_prompt 'Total Number of Elements:'
@@ -457,15 +486,13 @@ stop)
     [ "$status" = 0 ] || fail "exit status $status, not 0"
     ;;
 resize)
-    # A narrower window: the line is drawn again, and editing goes on.
+    # A narrower window, which stats learns from the editor whenever it
+    # comes: editing goes on, in the new width.
     count_2
     await_prompt 'Enter [1] Number:'
     text 3
     await 'Enter [1] Number: 3'
-    sent=$(wc -c <"$work/sent")
     terminal resize-window -t test -x 50 -y 30
-    until_true "the line was not drawn again after the resize" \
-        eval '[[ "$(tail -c +$((sent + 1)) "$work/sent")" == *"Enter [1] Number: 3"* ]]'
     keys Left
     text 2
     keys Enter
@@ -474,6 +501,7 @@ resize)
     keys Enter
     finish
     [[ "$(screen)" == *"Mode: 4 23"* ]] || fail "the line was not edited on after the resize"
+    [ "$status" = 0 ] || fail "exit status $status, not 0"
     ;;
 dumb | to-file)
     # No editor: the terminal's own line mode, as ever, takes the arrow's
