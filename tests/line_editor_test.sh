@@ -230,7 +230,7 @@ keys)
     home_end() { text 23; keys Home; text 1; keys End; text 4; }          # 1234
     ctrl_a_e() { text 56; keys C-a; text 4; keys C-e; text 7; }           # 4567
     delete() { text 9x8; keys Left Left DC; }                             # 98
-    ctrl_w() { text '5 1,5'; keys C-w; text 6; }                          # 5 and 6
+    ctrl_w() { text '5 1,5 '; keys C-w; text 6; }                         # 5 and 6
     ctrl_u() { text xy3; keys Left C-u; text 2; }                         # 23
     ctrl_k() { text 45xy; keys Left Left C-k; }                           # 45
     ctrl_d() { text 6x7; keys Left Left C-d; }                            # 67
@@ -306,25 +306,34 @@ $report_2_4" ]] || fail "the screen is not that after Ctrl-L"
     [ "$status" = 0 ] || fail "exit status $status, not 0"
     ;;
 paste)
-    # Five lines at once: each answer after its own prompt.
+    # Five lines at once, one of them refused: each answer after its own
+    # prompt, and the message on a line of its own between the refused
+    # answer and the prompt asked again, though more lines wait.  Then the
+    # last two.
     await_prompt 'Total Number of Elements:'
-    printf '4\n1\n2\n3\n4\n' | terminal load-buffer -
+    printf '5\n1\nx\n2\n3\n' | terminal load-buffer -
     terminal paste-buffer -t test
-    expect "Total Number of Elements: 4
+    await_prompt 'Enter [4] Number:'
+    printf '4\n5\n' | terminal load-buffer -
+    terminal paste-buffer -t test
+    expect "Total Number of Elements: 5
 Enter [1] Number: 1
+Enter [2] Number: x
+stats: 'x' is not a number such as 2.5, -3 or 1e6
 Enter [2] Number: 2
 Enter [3] Number: 3
 Enter [4] Number: 4
+Enter [5] Number: 5
 
-Total Numbers: 4
-Mean: 2.500000
-Median: 2.500000
-Mode: 1 2 3 4
-Range: 1 - 4
-Sample Variance: 1.666667
-Population Variance: 1.250000
-Sample Stdandrd Deviation: 1.290994
-Population Standard Deviation: 1.118034" 0
+Total Numbers: 5
+Mean: 3.000000
+Median: 3.000000
+Mode: 1 2 3 4 5
+Range: 1 - 5
+Sample Variance: 2.500000
+Population Variance: 2.000000
+Sample Stdandrd Deviation: 1.581139
+Population Standard Deviation: 1.414214" 0
     ;;
 several)
     # Several numbers on one line answer several prompts, which then
