@@ -135,7 +135,9 @@ bool StartEditor()
     // back to the line's start (libedit's kills the whole line), Ctrl-W
     // the blank-separated word before the cursor.
     el_set(editor, EL_BIND, "^U", "vi-kill-line-prev", nullptr);
-    el_set(editor, EL_ADDFN, "unix-word-rubout", "Delete the word before the cursor, up to a blank", RuboutWord);
+    // Named through the wide interface, which keeps the names as given:
+    // the narrow one copies them, and el_end never frees the copies.
+    el_wset(editor, EL_ADDFN, L"unix-word-rubout", L"Delete the word before the cursor, up to a blank", RuboutWord);
     el_set(editor, EL_BIND, "^W", "unix-word-rubout", nullptr);
     // The user's ~/.editrc (or $EDITRC) last, so that its choices win.
     el_source(editor, nullptr);
