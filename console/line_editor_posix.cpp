@@ -71,6 +71,23 @@ unsigned char RuboutWord(EditLine *line_editor, int /*key*/)
     return CC_REFRESH;
 }
 
+// Ctrl-D as libedit's em-delete-or-list has it, deleting the character
+// under the cursor, but ending the input on an empty line without the
+// "^D" that libedit's writes there: the screen stays as the terminal's own
+// line mode leaves it, and the message starts a line of its own after
+// the prompt.
+unsigned char DeleteOrEnd(EditLine *line_editor, int /*key*/)
+{
+    const LineInfoW *line = el_wline(line_editor);
+    if (line->buffer == line->lastchar)
+        return CC_EOF;
+    if (line->cursor == line->lastchar)
+        return CC_ERROR;
+    el_cursor(line_editor, 1);
+    el_wdeletestr(line_editor, 1);
+    return CC_REFRESH;
+}
+
 // At exit, whichever way the run ends normally: the terminal as it was,
 // and what libedit holds freed.
 void EndEditor()
@@ -139,6 +156,9 @@ bool StartEditor()
     // the narrow one copies them, and el_end never frees the copies.
     el_wset(editor, EL_ADDFN, L"unix-word-rubout", L"Delete the word before the cursor, up to a blank", RuboutWord);
     el_set(editor, EL_BIND, "^W", "unix-word-rubout", nullptr);
+    el_wset(editor, EL_ADDFN, L"delete-char-or-end", L"Delete the character under the cursor, or end the input",
+            DeleteOrEnd);
+    el_set(editor, EL_BIND, "^D", "delete-char-or-end", nullptr);
     // The user's ~/.editrc (or $EDITRC) last, so that its choices win.
     el_source(editor, nullptr);
     return true;

@@ -433,7 +433,7 @@ eof)
     await_prompt 'Enter [1] Number:'
     keys C-d
     expect "Total Number of Elements: 2
-Enter [1] Number: ^D
+Enter [1] Number:
 stats: input ended after 0 of 2 numbers" 1
     ;;
 refusal-eof)
@@ -446,7 +446,7 @@ refusal-eof)
     expect "Total Number of Elements: 2
 Enter [1] Number: x
 stats: 'x' is not a number such as 2.5, -3 or 1e6
-Enter [1] Number: ^D
+Enter [1] Number:
 stats: input ended after 0 of 2 numbers" 1
     ;;
 interrupt)
