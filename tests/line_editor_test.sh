@@ -495,15 +495,20 @@ stop)
     [ "$status" = 0 ] || fail "exit status $status, not 0"
     ;;
 resize)
-    # A narrower window, which stats learns from the editor whenever it
-    # comes: editing goes on, in the new width.
+    # A narrower window: libedit takes its size at once, and draws the
+    # prompt and the line anew, from the row's start, at the next key that
+    # changes the line.  Editing goes on in the new width.  The kernel
+    # signals the resize before tmux types the keys after it.
     count_2
     await_prompt 'Enter [1] Number:'
     text 3
     await 'Enter [1] Number: 3'
+    sent=$(wc -c <"$work/sent")
     terminal resize-window -t test -x 50 -y 30
     keys Left
     text 2
+    until_true "the line was not drawn again after the resize" \
+        eval '[[ "$(tail -c +$((sent + 1)) "$work/sent")" == *$'"'"'\r'"'"'"Enter [1] Number: 23"* ]]'
     keys Enter
     await_prompt 'Enter [2] Number:'
     text 4
