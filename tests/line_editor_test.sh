@@ -7,8 +7,8 @@
 # settings (stty -g) are after the run what they were before it.
 # Usage: line_editor_test.sh CASE STATS
 # Cases: arrows, history, keys, utf8, bytes, redraw, paste, several,
-# refused-on-line, long, editrc, eof, refusal-eof, interrupt, term,
-# hangup, stop, resize, dumb, to-file.
+# refused-on-line, errors-to-file, long, editrc, eof, refusal-eof,
+# interrupt, term, hangup, stop, resize, dumb, to-file.
 set -euo pipefail
 case_name=$1
 stats=$2
@@ -31,10 +31,17 @@ cat >"$work/run" <<'EOF'
 set -m
 trap : INT
 work=$1
-shift
+redirect=$2
+shift 2
 cd "$work"
 stty -g >"$work/before"
-"$@"
+# Only stats' own streams are redirected: the shell's stderr is the
+# terminal through which it controls its jobs.
+case $redirect in
+    out) "$@" >"$work/out" ;;
+    err) "$@" 2>"$work/err" ;;
+    *) "$@" ;;
+esac
 status=$?
 while [ "$status" = 148 ]; do
     stty -g >"$work/while-stopped"
@@ -51,11 +58,12 @@ redirect=
 case $case_name in
     bytes) locale=C ;;
     dumb) term=dumb ;;
-    to-file) redirect=">'$work/out'" ;;
+    to-file) redirect=out ;;
+    errors-to-file) redirect=err ;;
     editrc) printf 'bind -v\n' >"$work/home/.editrc" ;;
 esac
-printf -v command 'env -u EDITRC TERM=%q LC_ALL=%q HOME=%q bash %q %q %q %s' \
-    "$term" "$locale" "$work/home" "$work/run" "$work" "$stats" "$redirect"
+printf -v command 'env -u EDITRC TERM=%q LC_ALL=%q HOME=%q bash %q %q %q %q' \
+    "$term" "$locale" "$work/home" "$work/run" "$work" "${redirect:-none}" "$stats"
 # tmux itself reads what is typed as UTF-8.
 LC_ALL=C.UTF-8 terminal -f /dev/null new-session -d -x 80 -y 40 -s test "$command"
 terminal set-option -t test remain-on-exit on
@@ -393,6 +401,37 @@ Sample Variance: 840.500000
 Population Variance: 420.250000
 Sample Stdandrd Deviation: 28.991379
 Population Standard Deviation: 20.500000" 0
+    ;;
+errors-to-file)
+    # stats 2>err.txt: the message goes to the file, and the prompt asked
+    # again starts a line of its own, where the editor draws it alone.
+    count_2
+    await_prompt 'Enter [1] Number:'
+    text '2 x 9'
+    keys Enter
+    await 'Enter [2] Number:
+Enter [2] Number:'
+    await_prompt 'Enter [2] Number:'
+    text 3
+    keys Left
+    text 4
+    keys Enter
+    expect "Total Number of Elements: 2
+Enter [1] Number: 2 x 9
+Enter [2] Number:
+Enter [2] Number: 43
+
+Total Numbers: 2
+Mean: 22.500000
+Median: 22.500000
+Mode: 2 43
+Range: 2 - 43
+Sample Variance: 840.500000
+Population Variance: 420.250000
+Sample Stdandrd Deviation: 28.991379
+Population Standard Deviation: 20.500000" 0
+    [ "$(cat "$work/err")" = "stats: 'x' is not a number such as 2.5, -3 or 1e6; dropped: '9'" ] ||
+        fail "the message file holds: $(cat "$work/err")"
     ;;
 long)
     # An answer past 256 bytes is refused as ever, and asked again.
