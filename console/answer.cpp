@@ -251,6 +251,13 @@ ReadStatus Ended(const Reader &reader)
     return reader.failed ? ReadStatus::Error : ReadStatus::End;
 }
 
+// Counts a line end; past kLastLine the count stays there.
+inline void NextLine(Reader &reader)
+{
+    if (reader.line < kLastLine)
+        ++reader.line;
+}
+
 }  // namespace
 
 Reader StartReading(std::FILE *in, bool typed, bool ctrl_z_ends)
@@ -273,7 +280,7 @@ ReadStatus ReadAnswer(Reader &reader, Answer &answer)
     for (; IsSpace(c); c = NextByte(reader)) {
         if (!EndsLine(reader, c))
             continue;
-        ++reader.line;
+        NextLine(reader);
         if (reader.fresh_line && reader.typed)
             return ReadStatus::Blank;
         reader.fresh_line = true;
@@ -349,7 +356,7 @@ void DropLine(Reader &reader, Answer &dropped)
     }
     dropped.text[dropped.length < kMaxAnswer ? dropped.length : kMaxAnswer] = '\0';
     if (c != EOF) {
-        ++reader.line;
+        NextLine(reader);
         reader.fresh_line = true;
     }
 }

@@ -12,6 +12,11 @@
 // Longest answer kept; a longer one is counted, refused and never held.
 constexpr std::size_t kMaxAnswer = 256;
 
+// The line counter stops at the last line number that a 32-bit long holds
+// (a long is 32 bits on Windows and DOS) rather than wrap: a message names
+// that line, and every one after it, as "line 2147483647 or later".
+constexpr long kLastLine = 2147483647;
+
 struct Answer {
     char text[kMaxAnswer + 1];  // the first kMaxAnswer bytes, then a NUL
     std::size_t length;         // the whole answer's length, NULs included
@@ -36,7 +41,7 @@ constexpr std::size_t kReadSize = 4096;
 
 struct Reader {
     std::FILE *in;
-    long line;         // line being read, from 1
+    long line;         // line being read, from 1 to kLastLine
     bool fresh_line;   // no answer taken from that line yet
     bool typed;        // someone types: an empty line is a reply of its own
                        // (Enter was pressed), a long answer is read to its

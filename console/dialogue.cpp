@@ -262,15 +262,23 @@ void AddWhatLooksAlike(Message &message, const Answer &answer, Refusal refusal, 
         AddWhatCommasMean(message, answer);
 }
 
+// Where a message names the line: the counter stops at kLastLine.
+void AddLine(Message &message, long line)
+{
+    Add(message, "line %ld%s: ", line, line < kLastLine ? "" : " or later");
+}
+
 void ReportEnd(const Session &session, ReadStatus status)
 {
     const int error = errno;
     Message message = StartMessage(session, !EndedWithTheLineOpen(session.reader));
     const Reader &reader = session.reader;
+    if (status == ReadStatus::Broken)
+        AddLine(message, reader.line);
     if (status == ReadStatus::Broken && reader.fault == Fault::OddByte)
-        Add(message, "line %ld: the UTF-16 input ends inside a character", reader.line);
+        Add(message, "the UTF-16 input ends inside a character");
     else if (status == ReadStatus::Broken)
-        Add(message, "line %ld: the UTF-16 input holds an unpaired surrogate, U+%04lX", reader.line,
+        Add(message, "the UTF-16 input holds an unpaired surrogate, U+%04lX",
             static_cast<unsigned long>(reader.surrogate));
     else if (status == ReadStatus::End && session.max == 0)
         Add(message, "input ended before the count of numbers");
@@ -320,7 +328,7 @@ bool Refuse(Session &session, const Answer &answer, Refusal refusal)
         answer.first_on_line && !session.echoed_ahead && !EndedWithTheLineOpen(session.reader);
     Message message = StartMessage(session, enter_ended_the_line);
     if (!interactive)
-        Add(message, "line %ld: ", answer.line);
+        AddLine(message, answer.line);
     if (LooksLikeUtf16(session, answer)) {
         Add(message, "the input looks like UTF-16 without its byte-order mark (");
         AddQuoted(message, answer, session);
@@ -474,11 +482,12 @@ int RunDialogue(const Console &console)
     Add(report, "\nSample Stdandrd Deviation: %f", static_cast<double>(sampledevi));
     Add(report, "\nPopulation Standard Deviation: %f", static_cast<double>(devi));
     std::FILE *out = console.out;
-    std::fwrite(report.text, 1, report.length, out);
-
+    // A write that fails may do so in fwrite, and fflush then has nothing
+    // left to write, nor a reason to give.
     errno = 0;
+    std::fwrite(report.text, 1, report.length, out);
     if (std::fflush(out) != 0 || std::ferror(out) != 0) {
-        const int error = errno;
+        const int error = ReasonOfFailedWrite(errno);
         // Nothing of the report stands before the message: out failed.
         Message message{{}, 0};
         Add(message, "stats: cannot write the report");

@@ -108,4 +108,16 @@ PipeFill PipeContents(std::FILE *out);
 
 void PauseMilliseconds(int milliseconds);
 
+// Why a write just failed, as an errno value, given what errno says: on
+// Windows the C library turns a write to a pipe whose reader has gone
+// into EINVAL, and the Windows error tells what happened.
+#ifdef _WIN32
+int ReasonOfFailedWrite(int error);
+#else
+inline int ReasonOfFailedWrite(int error)
+{
+    return error;
+}
+#endif
+
 #endif

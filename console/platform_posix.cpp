@@ -138,23 +138,3 @@ void PauseMilliseconds(int milliseconds)
 {
     poll(nullptr, 0, milliseconds);
 }
-
-#if defined(__i386__) && !defined(__SSE2_MATH__)
-namespace {
-
-// On the x87 every result is rounded to the precision field of the control
-// word, 64 bits as Linux starts a process, and only a store rounds it to
-// a double: a double step would then round twice, or not at all, where
-// the code asks for once.  At 53 bits each step rounds as a double does,
-// whatever the compiler keeps in registers.  Before main and every other
-// constructor, since a static object's initialiser may compute too.
-__attribute__((constructor(101))) void RoundAsDoubles()
-{
-    unsigned short control = 0;
-    __asm__ volatile("fnstcw %0" : "=m"(control));
-    control = static_cast<unsigned short>((control & ~0x0300u) | 0x0200u);
-    __asm__ volatile("fldcw %0" : : "m"(control));
-}
-
-}  // namespace
-#endif

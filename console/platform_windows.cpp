@@ -123,7 +123,16 @@ InputRead ReadInput(std::FILE *in, unsigned char *buffer, std::size_t room)
     DWORD mode = 0;
     if (GetConsoleMode(handle, &mode) == 0) {
         const int got = _read(_fileno(in), buffer, static_cast<unsigned>(room));
-        return got < 0 ? InputRead{0, true, false} : InputRead{static_cast<std::size_t>(got), false, false};
+        if (got >= 0)
+            return InputRead{static_cast<std::size_t>(got), false, false};
+        // A directory cannot be read: ERROR_INVALID_FUNCTION, which the C
+        // library takes for EINVAL.
+        FILE_BASIC_INFO file{};
+        if (GetLastError() == ERROR_INVALID_FUNCTION &&
+            GetFileInformationByHandleEx(handle, FileBasicInfo, &file, sizeof file) != 0 &&
+            (file.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            errno = EISDIR;
+        return InputRead{0, true, false};
     }
     // A UTF-16 unit takes at most 3 bytes of UTF-8, a pair of them 4.  The
     // first half of a pair that a full read cuts off waits for the next.
@@ -200,4 +209,16 @@ PipeFill PipeContents(std::FILE * /*out*/)
 void PauseMilliseconds(int milliseconds)
 {
     Sleep(static_cast<DWORD>(milliseconds));
+}
+
+// The C library knows ERROR_BROKEN_PIPE for a pipe whose reader has gone,
+// but Windows says ERROR_NO_DATA when a write finds it so (wine
+// ERROR_PIPE_NOT_CONNECTED), which it takes for EINVAL.  Any other reason
+// it names itself (a full disk as ENOSPC).
+int ReasonOfFailedWrite(int error)
+{
+    const DWORD windows_error = GetLastError();
+    if (error == EINVAL && (windows_error == ERROR_NO_DATA || windows_error == ERROR_PIPE_NOT_CONNECTED))
+        return EPIPE;
+    return error;
 }

@@ -1,8 +1,10 @@
 // The DOS runtime's software arithmetic against the host's.  The input's
 // first 16 bytes are two doubles (little-endian; missing bytes are 0),
 // and its first 8 two floats and an int: every routine is run on them,
-// and a result that is not the host's bits (or a NaN where the host's is)
-// stops the run.
+// and a result that is not the host's bits stops the run.  A NaN's bits
+// count where the host is x86-64's SSE, which the software arithmetic
+// follows; elsewhere any NaN matches a NaN.
+#include "host_arithmetic.h"
 #include "softfloat.h"
 
 #include <cmath>
@@ -35,7 +37,7 @@ void Check(const char *routine, std::uint64_t a, std::uint64_t b, std::uint64_t 
 void CheckDouble(const char *routine, std::uint64_t a, std::uint64_t b, std::uint64_t got, double expected)
 {
     Check(routine, a, b, got, BitCast<std::uint64_t>(expected),
-          std::isnan(expected) && std::isnan(BitCast<double>(got)));
+          !kHostNansAreSse && std::isnan(expected) && std::isnan(BitCast<double>(got)));
 }
 
 }  // namespace
@@ -50,11 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::memcpy(&b, bytes + 8, sizeof b);
     const double x = BitCast<double>(a);
     const double y = BitCast<double>(b);
-    CheckDouble("add", a, b, AddDoubles(a, b), x + y);
-    CheckDouble("subtract", a, b, SubtractDoubles(a, b), x - y);
-    CheckDouble("multiply", a, b, MultiplyDoubles(a, b), x * y);
-    CheckDouble("divide", a, b, DivideDoubles(a, b), x / y);
-    CheckDouble("square root", a, 0, SquareRootOfDouble(a), std::sqrt(x));
+    CheckDouble("add", a, b, AddDoubles(a, b), HostAdd(x, y));
+    CheckDouble("subtract", a, b, SubtractDoubles(a, b), HostSubtract(x, y));
+    CheckDouble("multiply", a, b, MultiplyDoubles(a, b), HostMultiply(x, y));
+    CheckDouble("divide", a, b, DivideDoubles(a, b), HostDivide(x, y));
+    CheckDouble("square root", a, 0, SquareRootOfDouble(a), HostSquareRoot(x));
 
     const auto f = static_cast<std::uint32_t>(a);
     const auto g = static_cast<std::uint32_t>(a >> 32);
@@ -63,11 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     CheckDouble("widen", f, 0, WidenFloat(f), static_cast<double>(u));
     const float narrowed = static_cast<float>(x);
     Check("narrow", a, 0, NarrowDouble(a), BitCast<std::uint32_t>(narrowed),
-          std::isnan(narrowed) && std::isnan(BitCast<float>(NarrowDouble(a))));
+          !kHostNansAreSse && std::isnan(narrowed) && std::isnan(BitCast<float>(NarrowDouble(a))));
     CheckDouble("from int", f, 0, DoubleOfInt(static_cast<std::int32_t>(f)), static_cast<double>(static_cast<std::int32_t>(f)));
-    if (std::fabs(u) < 2147483648.0F)
-        Check("truncate", f, 0, static_cast<std::uint32_t>(TruncateFloat(f)),
-              static_cast<std::uint32_t>(static_cast<std::int32_t>(u)), false);
+    Check("truncate", f, 0, static_cast<std::uint32_t>(TruncateFloat(f)), static_cast<std::uint32_t>(HostTruncate(u)),
+          false);
     const int order = std::isnan(u) || std::isnan(v) ? kUnordered : u < v ? -1 : u > v ? 1 : 0;
     Check("compare", f, g, static_cast<std::uint64_t>(CompareFloats(f, g)), static_cast<std::uint64_t>(order), false);
     return 0;

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "rounding.h"
+
 namespace {
 
 // Copies max values (1 to 100) into value in ascending order, so the
@@ -32,11 +34,15 @@ float CalculateMedian(const float *arrValue, std::int16_t max)
 {
     if (max < 1 || max > 100)
         return 0;
+    // The order too, since a processor that reads subnormals as zero would
+    // take 1e-40 for 0.
+    const rounding::ArithmeticState caller = rounding::EnterArithmetic();
     float value[100];
     SortCopy(arrValue, max, value);
-    if (max % 2 == 1)
-        return value[(max + 1) / 2 - 1];
-    return static_cast<float>((static_cast<double>(value[max / 2]) + value[max / 2 - 1]) / 2);
+    const float median = max % 2 == 1
+        ? value[(max + 1) / 2 - 1]
+        : rounding::RoundToFloat((static_cast<double>(value[max / 2]) + value[max / 2 - 1]) / 2);
+    return rounding::LeaveArithmetic(caller, median);
 }
 
 const char *CalculateRange(const float *arrValue, std::int16_t max)

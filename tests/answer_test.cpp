@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #ifndef _WIN32
@@ -12,6 +14,13 @@
 #endif
 
 namespace {
+
+std::uint32_t Bits(float value)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 struct CountCase {
     std::string text;
@@ -81,6 +90,7 @@ TEST(ParseValue, AcceptsFiniteDecimalsWithinOneBillion)
         // Rounds to 1e9 once held as a float.
         {"1000000001", Refusal::None, 1e9f},
         {"1e-50", Refusal::None, 0},
+        {"-1e-50", Refusal::None, -0.0f},
         {"-0", Refusal::None, -0.0f},
         {"1e10", Refusal::OutOfRange, 0},
         {"-1000000100", Refusal::OutOfRange, 0},
@@ -107,7 +117,8 @@ TEST(ParseValue, AcceptsFiniteDecimalsWithinOneBillion)
     for (const ValueCase &c : cases) {
         float value = 0;
         EXPECT_EQ(ParseValue(c.text.c_str(), c.text.size(), &value), c.refusal) << '"' << c.text << '"';
-        EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+        // By the bits, which tell -0 from 0.
+        EXPECT_EQ(Bits(value), Bits(c.value)) << '"' << c.text << '"';
     }
 }
 
@@ -162,6 +173,22 @@ TEST_F(ReaderTest, SplitsAtWhiteSpaceAndTracksLines)
     EXPECT_FALSE(answer.first_on_line);
     EXPECT_EQ(Next(), "-1");
     EXPECT_EQ(ReadAnswer(reader, answer), ReadStatus::End);
+}
+
+TEST_F(ReaderTest, TheLineCountStopsAtTheLast)
+{
+    // Each line end past the last line the counter holds, skipped before
+    // an answer or dropped with the rest of a line, leaves it there,
+    // rather than wrap a 32-bit long.
+    Feed("\n\r\n\r5 x\n6\n\n7");
+    reader.line = kLastLine - 2;
+    for (const char *expected : {"5", "6", "7"}) {
+        ASSERT_EQ(Next(), expected);
+        EXPECT_EQ(answer.line, kLastLine) << expected;
+        Answer dropped{};
+        DropLine(reader, dropped);
+        EXPECT_EQ(reader.line, kLastLine) << expected;
+    }
 }
 
 TEST_F(ReaderTest, EachWhiteSpaceCharacterSeparatesAnswers)
@@ -398,9 +425,17 @@ TEST_F(ReaderTest, BrokenUtf16EndsTheReading)
 
 TEST_F(ReaderTest, CtrlZEndsTheInputOnlyWhereSaid)
 {
-    Feed("5 \x1a 6", false, true);
-    EXPECT_EQ(Next(), "5");
-    EXPECT_EQ(ReadAnswer(reader, answer), ReadStatus::End);
+    // Nothing after the Ctrl-Z is read, though the same read brought it:
+    // neither the rest of its line nor the lines after.
+    for (const char *input : {"5 \x1a 6", "5\x1a" "6", "5\x1a" " 6", "5\r\n\x1a" "6\r\n7\r\n", "5\r\n\x1a\r\n6"}) {
+        for (const bool typed : {false, true}) {
+            Feed(input, typed, true);
+            EXPECT_EQ(Next(), "5") << testing::PrintToString(input);
+            EXPECT_EQ(ReadAnswer(reader, answer), ReadStatus::End) << testing::PrintToString(input);
+            EXPECT_EQ(ReadAnswer(reader, answer), ReadStatus::End) << testing::PrintToString(input);
+            EXPECT_TRUE(InputEnded(reader)) << testing::PrintToString(input);
+        }
+    }
     Feed("5\x1a" "6", false, false);
     EXPECT_EQ(Next(), "5\x1a" "6");
 }

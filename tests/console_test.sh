@@ -4,7 +4,7 @@
 # step waits for what the screen shows, never for a fixed time.
 # Usage: console_test.sh CASE COMMAND...   (COMMAND runs stats, e.g. under wine)
 # Cases: refusal, empty-enter, editing, paste, pipe, errors-to-file, null,
-# long, characters.
+# long, characters, astral, wide-line, ctrl-c.
 set -euo pipefail
 # The terminal and wine read what is typed as UTF-8, whatever the caller's
 # locale, so that a typed e-acute reaches the console whole.
@@ -390,6 +390,84 @@ Sample Variance: 0.500000
 Population Variance: 0.250000
 Sample Stdandrd Deviation: 0.707107
 Population Standard Deviation: 0.500000" 0
+    ;;
+astral)
+    # A character beyond U+FFFF comes from the console as two UTF-16
+    # units, a surrogate pair: read as the one character, and named so.
+    # wine's console draws each half of a pair on the terminal as U+FFFD,
+    # in its echo and in the message alike.
+    grin=$(printf '\360\237\230\200')
+    halves=$(printf '\357\277\275\357\277\275')
+    picture="Total Number of Elements: 2$halves
+stats: the count '2$halves' is not a whole number from 2 to 100; '$halves' is U+1F600
+Total Number of Elements: 2
+Enter [1] Number: 1
+Enter [2] Number: 2
+
+Total Numbers: 2
+Mean: 1.500000
+Median: 1.500000
+Mode: 1 2
+Range: 1 - 2
+Sample Variance: 0.500000
+Population Variance: 0.250000
+Sample Stdandrd Deviation: 0.707107
+Population Standard Deviation: 0.500000"
+    await_prompt 'Total Number of Elements:'
+    type_lines "2$grin"
+    await "U+1F600"
+    await_prompt 'Total Number of Elements:'
+    type_lines 2 1 2
+    finish
+    expect "$picture" 0
+    ;;
+wide-line)
+    # A line of 1500 minus signs (U+2212), each one UTF-16 unit that takes
+    # three bytes in UTF-8: more than the reader's buffer holds, so it is
+    # read in parts that each fit, and refused as one answer.  Its echo is
+    # left unchecked: wine's console draws now and then a character that
+    # one of its writes to the terminal splits as two U+FFFD.
+    minus=$(printf '\342\210\222')
+    line=
+    for ((k = 0; k < 1500; ++k)); do line+=$minus; done
+    await_prompt 'Total Number of Elements:'
+    type_lines "$line"
+    await "is too long"
+    await_prompt 'Total Number of Elements:'
+    type_lines 2 1 2
+    await 'Population Standard Deviation: 0.500000'
+    finish
+    [ "$status" = 0 ] || fail "exit status $status, not 0"
+    forty=${line:0:40}
+    # The console breaks the message at the window's 100 columns.
+    [[ "$(screen)" == *"
+stats: the count '$forty...' is too long; an answer has at most 25
+6 bytes; '$minus' is U+2212, type '-'
+Total Number of Elements: 2
+Enter [1] Number: 1
+Enter [2] Number: 2
+
+Total Numbers: 2
+Mean: 1.500000
+Median: 1.500000
+Mode: 1 2
+Range: 1 - 2
+Sample Variance: 0.500000
+Population Variance: 0.250000
+Sample Stdandrd Deviation: 0.707107
+Population Standard Deviation: 0.500000" ]] || fail "the refusal and the report are not on the screen as they must be"
+    ;;
+ctrl-c)
+    # Ctrl-C at a prompt ends the run at once: no message, no report.
+    # Windows ends it with status 0xC000013A; wine 8's handler with 0.
+    # wine's console read goes on waiting through a Ctrl-C, where
+    # Windows' comes back empty first, so wine cannot show that such a
+    # read is not taken for the end of the input.
+    picture='Total Number of Elements:'
+    await_prompt 'Total Number of Elements:'
+    terminal send-keys -t test C-c
+    finish
+    expect "$picture" 0
     ;;
 *)
     echo "console_test: no case '$case_name'" >&2

@@ -469,7 +469,9 @@ TEST(Messages, ReportThatCannotBeWrittenWhereTheEchoShowsStartsAtOnce)
         out.kept = 3;  // the prompts
         const Outcome run = Converse(InputFile("2\n1\n2\n"), true, screen, out);
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, (Writes{"stats: cannot write the report\n"}))
+        // The write of the report fails in fwrite, out being unbuffered:
+        // its reason is kept past the flush.
+        EXPECT_EQ(run.err, (Writes{"stats: cannot write the report: Input/output error\n"}))
             << static_cast<int>(screen);
     }
 #endif

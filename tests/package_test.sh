@@ -2,7 +2,8 @@
 # Builds the Debian package into a temporary directory and checks its
 # contents, its control fields and its documents; then builds it twice more,
 # from the same sources in two other build directories, and checks that the
-# two packages are byte for byte the same.
+# two packages are byte for byte the same: without flags in the
+# environment, and with those of Debian's dpkg-buildflags.
 # Usage: package_test.sh SOURCE_DIR BUILD_DIR VERSION C_COMPILER CXX_COMPILER
 set -euo pipefail
 source=$1
@@ -72,16 +73,31 @@ if [ "$(od -An -tx1 -j3 -N5 "$doc/changelog.gz" | tr -d ' ')" != 0000000000 ]; t
     fail=1
 fi
 
-# The same package from two build directories, as two builders would have.
+# The same package from two build directories, as two builders would have:
+# with no flags of their own, and with Debian's, whose -g writes the
+# folder each compile ran in into the debugging information, and from
+# there into the build ID that stripping keeps; their -ffile-prefix-map
+# maps the source folder only, the one dpkg-buildflags is run in.
 SOURCE_DATE_EPOCH=$(date -d "$(dpkg-parsechangelog -l "$source/doc/changelog" -S Date)" +%s)
 export SOURCE_DATE_EPOCH
-for tree in one two; do
-    CC=$cc CXX=$cxx cmake -S "$source" -B "$out/$tree" -DBUILD_TESTING=OFF >/dev/null
-    cmake --build "$out/$tree" --parallel --target stats documents >/dev/null
-    cpack --config "$out/$tree/CPackConfig.cmake" -G DEB -B "$out/$tree-deb" >/dev/null
+for flags in none debian; do
+    for tree in one two; do
+        (
+            unset CPPFLAGS CFLAGS CXXFLAGS LDFLAGS
+            if [ $flags = debian ]; then
+                cd "$source"
+                for variable in CPPFLAGS CFLAGS CXXFLAGS LDFLAGS; do
+                    export "$variable=$(dpkg-buildflags --get $variable)"
+                done
+            fi
+            CC=$cc CXX=$cxx cmake -S "$source" -B "$out/$flags-$tree" -DBUILD_TESTING=OFF >/dev/null
+        )
+        cmake --build "$out/$flags-$tree" --parallel --target stats documents >/dev/null
+        cpack --config "$out/$flags-$tree/CPackConfig.cmake" -G DEB -B "$out/$flags-$tree-deb" >/dev/null
+    done
+    if ! cmp "$out/$flags-one-deb/stats_${version}_$arch.deb" "$out/$flags-two-deb/stats_${version}_$arch.deb"; then
+        echo "two builds of the same sources, with flags $flags, gave different packages"
+        fail=1
+    fi
 done
-if ! cmp "$out/one-deb/stats_${version}_$arch.deb" "$out/two-deb/stats_${version}_$arch.deb"; then
-    echo "two builds of the same sources gave different packages"
-    fail=1
-fi
 exit $fail

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -39,6 +40,14 @@ enum class Output { File, WithErr, Closed, Full };
 
 // The whole input from a file; stdout and stderr collected apart.
 Finished RunStats(const std::string &input, Output output = Output::File);
+
+// stderr a pipe in message mode, which keeps each write apart: the writes
+// of a run, one string each.  Windows only: a POSIX pipe keeps none apart.
+std::vector<std::string> RunStatsCountingErrWrites(const std::string &input);
+
+// Whether Output::Full can be given: a device that takes no byte, as
+// /dev/full is.  Windows has none; under wine it is Linux's, Z:\dev\full.
+bool HasFullDevice();
 
 // Stdin opened from `path` (a device, say), stdout and stderr collected
 // apart; a run still going after `seconds` is ended as by SIGALRM (142).
@@ -77,6 +86,11 @@ public:
 
 // Standard input closed, as when started with <&-.
 Finished RunStatsWithoutInput();
+
+// Stdout a pipe whose reading end is closed before the program starts, as
+// for stats | head once head has ended.  Windows only: on POSIX SIGPIPE
+// ends the program.
+Finished RunStatsIntoGonePipe(const std::string &input);
 
 // The whole input from a file; stdout and stderr on pipes, as when piped to
 // another program: one pipe for both (2>&1 |), whose text is in `out`, or

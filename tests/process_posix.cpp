@@ -311,6 +311,21 @@ Finished RunStatsOnHeldPipe(const std::string &input, unsigned seconds)
     return finished;
 }
 
+std::vector<std::string> RunStatsCountingErrWrites(const std::string & /*input*/)
+{
+    std::abort();
+}
+
+bool HasFullDevice()
+{
+    return access("/dev/full", W_OK) == 0;
+}
+
+Finished RunStatsIntoGonePipe(const std::string & /*input*/)
+{
+    std::abort();
+}
+
 Finished RunStatsWithoutInput()
 {
     return RunWith(-1, Output::File, 0);

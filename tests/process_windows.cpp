@@ -53,6 +53,13 @@ std::string Contents(HANDLE file)
     std::abort();
 }
 
+// This tree's stats.exe, or the one STATS_UNDER_TEST names (the zip's).
+const char *Binary()
+{
+    const char *other = std::getenv("STATS_UNDER_TEST");
+    return other != nullptr && *other != '\0' ? other : STATS_BINARY;
+}
+
 // Starts stats.exe with these standard handles; the handle to its process.
 HANDLE Start(HANDLE in, HANDLE out, HANDLE err)
 {
@@ -64,7 +71,7 @@ HANDLE Start(HANDLE in, HANDLE out, HANDLE err)
     startup.hStdError = err;
     PROCESS_INFORMATION process{};
     char command[] = "stats.exe";
-    if (CreateProcessA(STATS_BINARY, command, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process) == 0)
+    if (CreateProcessA(Binary(), command, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process) == 0)
         Die("CreateProcess");
     CloseHandle(process.hThread);
     return process.hProcess;
@@ -93,19 +100,30 @@ HANDLE InputHandle(const std::string &input)
     return in;
 }
 
+constexpr const char *kFullDevice = "Z:\\dev\\full";
+
+HANDLE OpenFullDevice()
+{
+    SECURITY_ATTRIBUTES inherited = Inherited();
+    return CreateFileA(kFullDevice, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, 0,
+                       nullptr);
+}
+
 // stats with stdin on `in`, which is closed after, stdout as `output` says
 // and stderr on a file of its own.
 Finished RunWith(HANDLE in, Output output, DWORD timeout_ms)
 {
-    // No closed or full stdout here: the tests that want one are skipped.
-    if (output == Output::Closed || output == Output::Full)
+    // No closed stdout here: the tests that want one are skipped.
+    if (output == Output::Closed)
         std::abort();
-    const HANDLE out = TemporaryFile();
+    const HANDLE out = output == Output::Full ? OpenFullDevice() : TemporaryFile();
+    if (out == INVALID_HANDLE_VALUE)
+        Die("opening the full device");
     const HANDLE err = TemporaryFile();
     Finished finished;
     finished.status = WaitFor(Start(in, output == Output::WithErr ? err : out, err), timeout_ms);
     CloseHandle(in);
-    finished.out = Contents(out);
+    finished.out = output == Output::Full ? std::string() : Contents(out);
     finished.err = Contents(err);
     if (output == Output::WithErr)
         std::swap(finished.out, finished.err);
@@ -122,11 +140,71 @@ Finished RunStats(const std::string &input, Output output)
 Finished RunStatsReading(const char *path, unsigned seconds)
 {
     SECURITY_ATTRIBUTES inherited = Inherited();
+    // Backup semantics open a directory too.
     const HANDLE in = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, OPEN_EXISTING,
-                                  0, nullptr);
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (in == INVALID_HANDLE_VALUE)
         Die("opening the input");
     return RunWith(in, Output::File, seconds * 1000);
+}
+
+std::vector<std::string> RunStatsCountingErrWrites(const std::string &input)
+{
+    static int runs = 0;
+    const std::string name =
+        "\\\\.\\pipe\\stats-err-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++runs);
+    const HANDLE ours = CreateNamedPipeA(name.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE, 1,
+                                         0, 65536, 0, nullptr);
+    if (ours == INVALID_HANDLE_VALUE)
+        Die("making the message pipe");
+    SECURITY_ATTRIBUTES inherited = Inherited();
+    const HANDLE theirs = CreateFileA(name.c_str(), GENERIC_WRITE, 0, &inherited, OPEN_EXISTING, 0, nullptr);
+    if (theirs == INVALID_HANDLE_VALUE)
+        Die("opening the message pipe");
+    const HANDLE in = InputHandle(input);
+    const HANDLE out = TemporaryFile();
+    const HANDLE process = Start(in, out, theirs);
+    CloseHandle(theirs);
+    CloseHandle(in);
+    // One read, one message, until the program's end closes the pipe.
+    std::vector<std::string> writes;
+    char buffer[8192];
+    DWORD got = 0;
+    while (ReadFile(ours, buffer, sizeof buffer, &got, nullptr) != 0)
+        writes.emplace_back(buffer, got);
+    if (GetLastError() != ERROR_BROKEN_PIPE)
+        writes.emplace_back("<read failed>");
+    WaitFor(process);
+    CloseHandle(ours);
+    CloseHandle(out);
+    return writes;
+}
+
+bool HasFullDevice()
+{
+    const HANDLE full = OpenFullDevice();
+    if (full == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(full);
+    return true;
+}
+
+Finished RunStatsIntoGonePipe(const std::string &input)
+{
+    const HANDLE in = InputHandle(input);
+    const HANDLE err = TemporaryFile();
+    SECURITY_ATTRIBUTES inherited = Inherited();
+    HANDLE out_read = nullptr;
+    HANDLE out_write = nullptr;
+    if (CreatePipe(&out_read, &out_write, &inherited, 0) == 0)
+        Die("making the pipe");
+    CloseHandle(out_read);
+    Finished finished;
+    finished.status = WaitFor(Start(in, out_write, err));
+    CloseHandle(in);
+    CloseHandle(out_write);
+    finished.err = Contents(err);
+    return finished;
 }
 
 Finished RunStatsOnPipes(const std::string &input, bool one_pipe)

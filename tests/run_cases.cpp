@@ -206,6 +206,67 @@ const std::vector<Case> &RunCases()
                  "\nSample Stdandrd Deviation: 8954269.000000"
                  "\nPopulation Standard Deviation: 6331624.500000",
              "", 0},
+        // A deviation that cancels to just below a power of two: 2^k - m,
+        // the mean m 33 binary places below 2^k.  Its square and the float
+        // sum before it add up to exactly halfway between two floats, and
+        // the sum rounds to even, up; with the deviation a double step off
+        // (libgcc's soft-float addition rounds it so), down, and both
+        // variances come out lower.  Found by tests/cancelling_search.cpp
+        // (its first, eleventh and fourth), for powers of two from small to
+        // large; the reports checked with a model of the rounding on IEEE
+        // doubles.
+        Case{"JustBelowTwoToThe5", "8\n0.17047754\n-0.17047754\n0.24721866\n-0.24721866\n32\n-16\n-16\n5.21540784e-08\n",
+             Prompts(8) +
+                 "\nTotal Numbers: 8"
+                 "\nMean: 0.000000"
+                 "\nMedian: -0.085239"
+                 "\nMode: 0 "
+                 "\nRange: -16 - 32"
+                 "\nSample Variance: 219.454346"
+                 "\nPopulation Variance: 192.022552"
+                 "\nSample Stdandrd Deviation: 14.813992"
+                 "\nPopulation Standard Deviation: 13.857221",
+             "", 0},
+        Case{"JustBelowTwoToThe13", "8\n319.83409\n-319.83409\n0.41259882\n-0.41259882\n8192\n-4096\n-4096\n7.62939726e-06\n",
+             Prompts(8) +
+                 "\nTotal Numbers: 8"
+                 "\nMean: 0.000001"
+                 "\nMedian: -0.206296"
+                 "\nMode: 0 "
+                 "\nRange: -4096 - 8192"
+                 "\nSample Variance: 14409698.000000"
+                 "\nPopulation Variance: 12608486.000000"
+                 "\nSample Stdandrd Deviation: 3796.010742"
+                 "\nPopulation Standard Deviation: 3550.843018",
+             "", 0},
+        Case{"JustBelowTwoToThe27", "8\n2126509.8\n-2126509.8\n4752.6088\n-4752.6088\n134217728\n-67108864\n-67108864\n0.187500015\n",
+             Prompts(8) +
+                 "\nTotal Numbers: 8"
+                 "\nMean: 0.023438"
+                 "\nMedian: -2376.210693"
+                 "\nMode: -67108864 "
+                 "\nRange: -67108864 - 134217728"
+                 "\nSample Variance: 3861520538664960.000000"
+                 "\nPopulation Variance: 3378830370668544.000000"
+                 "\nSample Stdandrd Deviation: 62141136.000000"
+                 "\nPopulation Standard Deviation: 58127708.000000",
+             "", 0},
+        // Subnormals kept: -1e-40 added to the sum's +0 gives -1e-40, and
+        // the mean prints with its sign.  Read as zero, as the start-up code
+        // of -Ofast and -ffast-math makes SSE do, it adds -0 to +0, and the
+        // mean is +0.
+        Case{"SubnormalsKeepTheirSign", "2\n-1e-40\n-1e-40\n",
+             Prompts(2) +
+                 "\nTotal Numbers: 2"
+                 "\nMean: -0.000000"
+                 "\nMedian: -0.000000"
+                 "\nMode: 0 "
+                 "\nRange: 0 - 0"
+                 "\nSample Variance: 0.000000"
+                 "\nPopulation Variance: 0.000000"
+                 "\nSample Stdandrd Deviation: 0.000000"
+                 "\nPopulation Standard Deviation: 0.000000",
+             "", 0},
 
         // The longest answer there may be: 256 characters.
         Case{"LongestValue", "2\n1." + std::string(254, '0') + "\n3\n",
@@ -265,6 +326,9 @@ const std::vector<Case> &RunCases()
              "stats: line 1: the input looks like UTF-16 without its byte-order mark ('\\u00001\\u00002\\u0000'); "
              "stats reads UTF-16 only after the mark\n",
              1},
+        // Only the input's very first answer is taken for UTF-16 text.
+        Case{"Utf16LookAlikeOnTheSecondLine", std::string("\n5\0\n", 4), Prompts(0),
+             "stats: line 2: the count '5\\u0000' " + kNotWhole, 1},
         Case{"NulInsideAnswer", std::string("2\n1\0002\n", 6), Prompts(1), "stats: line 2: '1\\u00002' " + kNotNumber, 1},
         Case{"QuoteOfFortyWhole", "2\n" + std::string(40, 'b') + "\n", Prompts(1),
              "stats: line 2: '" + std::string(40, 'b') + "' " + kNotNumber, 1},

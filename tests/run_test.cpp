@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 // Names the case in test listings instead of dumping its bytes.
 void PrintTo(const Case &c, std::ostream *os)
@@ -97,18 +98,25 @@ TEST(Run, EndlessAnswerEndsTheRunAtOnce)
     EXPECT_EQ(run.err, "stats: line 1: the count '" + zeros + "...' is too long; an answer has at most 256 bytes\n");
 }
 
-TEST(Run, ReportThatCannotBeWrittenFails)
+TEST(Run, ReportToAClosedStdoutFails)
 {
 #ifdef _WIN32
-    GTEST_SKIP() << "Windows has no full device, as /dev/full is, to write to";
+    GTEST_SKIP() << "the Windows runner gives no closed standard output, as >&- does";
 #endif
     const Finished closed = RunStats("2\n1\n2\n", Output::Closed);
     EXPECT_EQ(closed.status, 1);
     EXPECT_EQ(closed.err, "stats: cannot write the report: Bad file descriptor\n");
+}
 
+// The write that fails may be fwrite's, after which fflush has nothing
+// left to write: its reason is still named.
+TEST(Run, ReportToAFullDeviceFails)
+{
+    if (!HasFullDevice())
+        GTEST_SKIP() << "no full device, as /dev/full is, to write to: Windows has none (wine shows Linux's)";
     const Finished full = RunStats("2\n1\n2\n", Output::Full);
     EXPECT_EQ(full.status, 1);
-    EXPECT_EQ(full.err, "stats: cannot write the report: No space left on device\n");
+    EXPECT_EQ(full.err, Native("stats: cannot write the report: No space left on device\n"));
 }
 
 // As in `stats <data 2>&1 | less`: the prompt just printed stands before
@@ -157,6 +165,41 @@ TEST(Run, NullDeviceIsAnEmptyInput)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, Prompts(0));
     EXPECT_EQ(run.err, Native("stats: input ended before the count of numbers\n"));
+}
+
+TEST(Run, DirectoryAsInputFails)
+{
+    const Finished run = RunStatsReading(".", 10);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, Prompts(0));
+    EXPECT_EQ(run.err, Native("stats: cannot read the count of numbers: Is a directory\n"));
+}
+
+TEST(Run, ReportToAPipeWhoseReaderHasGoneFails)
+{
+#ifndef _WIN32
+    GTEST_SKIP() << "on POSIX, SIGPIPE ends the program at its first write to such a pipe";
+#endif
+    const Finished run = RunStatsIntoGonePipe("2\n1\n2\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, Native("stats: cannot write the report: Broken pipe\n"));
+}
+
+// A message longer than a small buffer of stderr's still goes out whole,
+// in one write: here its 40 quoted controls are escaped to 240 bytes.
+TEST(Run, LongMessageIsOneWrite)
+{
+#ifndef _WIN32
+    GTEST_SKIP() << "a POSIX pipe keeps no write apart; the in-process tests count them there";
+#endif
+    std::string escaped;
+    for (int n = 0; n < 40; ++n)
+        escaped += "\\u0001";
+    const std::string message = Native("stats: line 1: the count '" + escaped +
+                                       "' is not a whole number from 2 to 100; the first answer says how many "
+                                       "numbers follow\n");
+    ASSERT_GT(message.size(), 256u);
+    EXPECT_EQ(RunStatsCountingErrWrites(std::string(40, '\x01')), std::vector<std::string>{message});
 }
 
 TEST(Run, UnreadableInputFails)

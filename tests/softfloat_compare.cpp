@@ -1,15 +1,22 @@
 // The DOS runtime's software arithmetic against the host's own, routine by
 // routine, on a large deterministic sample of operands of every class:
 // normal, subnormal, zero, infinity and NaN, and pairs made to give ties,
-// overflow, underflow and cancellation.  A NaN result matches any NaN, as
-// hosts differ in the NaN they make; elsewhere the bits must be the same.
+// overflow, underflow and cancellation.  The bits must be the same, a
+// NaN's too where the host is x86-64's SSE, which the software arithmetic
+// follows; elsewhere a NaN result matches any NaN, as hosts differ in the
+// NaN they make.
 // Prints each difference and the counts; exits 1 on any difference, and
 // 77 (skipped) on a host whose double arithmetic is not IEEE double's
-// operation by operation (the x87's wider registers), or that misrounds
-// a sum that cancels to just below a power of two (armel's, in software,
-// as qemu-user runs it).
+// operation by operation (the x87's wider registers).  Where the compiler
+// does floating point in software (32-bit ARM without a floating-point
+// unit), the host's arithmetic is its runtime's routines: libgcc's, whose
+// addition misrounds some sums that cancel to just below a power of two.
+// There the sums and differences are compared with the C library's fused
+// multiply-add instead, x * 1 + y rounded once, which glibc does in
+// integers of its own.
 // Usage: softfloat_compare [operands of each routine, default 1000000]
 #include "float_text.h"
+#include "host_arithmetic.h"
 #include "softfloat.h"
 
 #include <cfloat>
@@ -87,9 +94,36 @@ std::uint64_t Partner(std::uint64_t a)
     }
 }
 
-bool SameOrBothNan(std::uint64_t a, std::uint64_t b)
+// The host's x + y, rounded as IEEE says.
+double Sum(double x, double y)
 {
-    return a == b || (std::isnan(DoubleOf(a)) && std::isnan(DoubleOf(b)));
+#if defined(__SOFTFP__)
+    // Through a volatile, so that the compiler does not make it x + y.
+    volatile double one = 1;
+    return std::fma(x, one, y);
+#else
+    return HostAdd(x, y);
+#endif
+}
+
+// The host's x - y.
+double Difference(double x, double y)
+{
+#if defined(__SOFTFP__)
+    return Sum(x, -y);
+#else
+    return HostSubtract(x, y);
+#endif
+}
+
+bool Same(std::uint64_t got, std::uint64_t expected)
+{
+    return got == expected || (!kHostNansAreSse && std::isnan(DoubleOf(got)) && std::isnan(DoubleOf(expected)));
+}
+
+bool Same(std::uint32_t got, std::uint32_t expected)
+{
+    return got == expected || (!kHostNansAreSse && std::isnan(FloatOf(got)) && std::isnan(FloatOf(expected)));
 }
 
 long differences = 0;
@@ -114,12 +148,12 @@ void CompareBinary(long count)
             std::uint64_t got;
             double expected;
         } const results[] = {
-            {"add", AddDoubles(a, b), x + y},
-            {"multiply", MultiplyDoubles(a, b), x * y},
-            {"divide", DivideDoubles(a, b), x / y},
+            {"add", AddDoubles(a, b), Sum(x, y)},
+            {"multiply", MultiplyDoubles(a, b), HostMultiply(x, y)},
+            {"divide", DivideDoubles(a, b), HostDivide(x, y)},
         };
         for (const auto &result : results) {
-            if (!SameOrBothNan(result.got, Bits(result.expected)))
+            if (!Same(result.got, Bits(result.expected)))
                 Report(result.name, a, b, result.got, Bits(result.expected));
         }
     }
@@ -131,9 +165,9 @@ void CompareSubtract(long count)
         const std::uint64_t a = RandomDouble(RandomExponent());
         // The partner's sign flipped: a - b cancels where a + b did.
         const std::uint64_t b = Partner(a) ^ 0x8000000000000000;
-        const std::uint64_t expected = Bits(DoubleOf(a) - DoubleOf(b));
+        const std::uint64_t expected = Bits(Difference(DoubleOf(a), DoubleOf(b)));
         const std::uint64_t got = SubtractDoubles(a, b);
-        if (!SameOrBothNan(got, expected))
+        if (!Same(got, expected))
             Report("subtract", a, b, got, expected);
     }
 }
@@ -148,9 +182,9 @@ void CompareSquareRoot(long count)
             const double root = std::fabs(DoubleOf(RandomDouble(0x3ff - 200 + Below(400)) | 1));
             a = Bits(root * root);
         }
-        const std::uint64_t expected = Bits(std::sqrt(DoubleOf(a)));
+        const std::uint64_t expected = Bits(HostSquareRoot(DoubleOf(a)));
         const std::uint64_t got = SquareRootOfDouble(a);
-        if (!SameOrBothNan(got, expected))
+        if (!Same(got, expected))
             Report("square root", a, 0, got, expected);
     }
 }
@@ -163,25 +197,26 @@ void CompareConversions(long count)
         if (Below(4) == 0)
             d = (d & ~std::uint64_t{0x1fffffff}) | std::uint64_t{1} << 28 | (Below(2) == 0 ? 0 : Below(4));
         const std::uint32_t narrowed = Bits(static_cast<float>(DoubleOf(d)));
-        if (NarrowDouble(d) != narrowed && !(std::isnan(DoubleOf(d)) && std::isnan(FloatOf(NarrowDouble(d)))))
+        if (!Same(NarrowDouble(d), narrowed))
             Report("narrow", d, 0, NarrowDouble(d), narrowed);
 
-        const auto f = static_cast<std::uint32_t>(random_bits() >> Below(2) * 32);
+        // Any float, and now and then one at the ends of the integers'
+        // range, an infinity or a NaN.
+        static const std::uint32_t kEnds[] = {0x4f000000, 0xcf000000, 0x4effffff, 0xceffffff, 0x7f800000,
+                                              0xff800000, 0x7fc00000, 0xffc00001, 0x7f800001};
+        const auto f = Below(16) == 0 ? kEnds[Below(sizeof kEnds / sizeof *kEnds)]
+                                      : static_cast<std::uint32_t>(random_bits() >> Below(2) * 32);
         const std::uint64_t widened = Bits(static_cast<double>(FloatOf(f)));
-        if (!SameOrBothNan(WidenFloat(f), widened))
+        if (!Same(WidenFloat(f), widened))
             Report("widen", f, 0, WidenFloat(f), widened);
 
         const auto whole = static_cast<std::int32_t>(static_cast<std::uint32_t>(random_bits() >> Below(33)));
         if (DoubleOfInt(whole) != Bits(static_cast<double>(whole)))
             Report("from int", static_cast<std::uint32_t>(whole), 0, DoubleOfInt(whole), Bits(static_cast<double>(whole)));
 
-        // The host's conversion is defined only within the int's range.
-        const float value = FloatOf(f);
-        if (std::fabs(value) < 2147483648.0F) {
-            const auto truncated = static_cast<std::int32_t>(value);
-            if (TruncateFloat(f) != truncated)
-                Report("truncate", f, 0, static_cast<std::uint32_t>(TruncateFloat(f)), static_cast<std::uint32_t>(truncated));
-        }
+        const std::int32_t truncated = HostTruncate(FloatOf(f));
+        if (TruncateFloat(f) != truncated)
+            Report("truncate", f, 0, static_cast<std::uint32_t>(TruncateFloat(f)), static_cast<std::uint32_t>(truncated));
     }
 }
 
@@ -208,12 +243,10 @@ void CompareComparisons(long count)
     }
 }
 
-}  // namespace
-
-// Sums that cancel to just below a power of two, with their IEEE results
-// (as SSE gives them).  Each operand passes through a volatile, so that
-// the host adds them when the test runs, not the compiler while it builds.
-bool HostRoundsCancellingSums()
+// Sums that cancel to just below a power of two, which libgcc's addition
+// rounds a step off, with their IEEE results (as SSE gives them): both the
+// routine and the host's reference must give these.
+void CompareCancellingSums()
 {
     static const struct {
         std::uint64_t a, b, sum;
@@ -223,13 +256,23 @@ bool HostRoundsCancellingSums()
         {0xc0e0000000000000, 0x3edf1e84cc6054cb, 0xc0dfffffffe0e17b},
     };
     for (const auto &s : sums) {
-        volatile double a = DoubleOf(s.a);
-        volatile double b = DoubleOf(s.b);
-        if (Bits(a + b) != s.sum)
-            return false;
+        if (AddDoubles(s.a, s.b) != s.sum)
+            Report("add", s.a, s.b, AddDoubles(s.a, s.b), s.sum);
+        // Through volatiles, so that the host adds them when the test
+        // runs, not the compiler while it builds.
+        volatile double x = DoubleOf(s.a);
+        volatile double y = DoubleOf(s.b);
+        const std::uint64_t host = Bits(Sum(x, y));
+        if (host != s.sum) {
+            ++differences;
+            std::printf("the host's sum of %016llx %016llx is %016llx, not %016llx: it is no reference\n",
+                        static_cast<unsigned long long>(s.a), static_cast<unsigned long long>(s.b),
+                        static_cast<unsigned long long>(host), static_cast<unsigned long long>(s.sum));
+        }
     }
-    return true;
 }
+
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -237,12 +280,8 @@ int main(int argc, char **argv)
         std::puts("softfloat_compare: skipped: this host rounds each double operation to a wider format");
         return 77;
     }
-    if (!HostRoundsCancellingSums()) {
-        std::puts("softfloat_compare: skipped: this host misrounds sums that cancel to just below a power of two,"
-                  " such as 64 + -1.13e-8, so its results are no reference");
-        return 77;
-    }
     const long count = argc > 1 ? std::atol(argv[1]) : 1000000;
+    CompareCancellingSums();
     CompareBinary(count);
     CompareSubtract(count);
     CompareSquareRoot(count);

@@ -2,10 +2,12 @@
 // wrong, each with its result worked out by hand from IEEE 754's rules
 // (bits in hexadecimal).  softfloat_compare runs a million operands more
 // against the host.
+#include "float_text.h"
 #include "softfloat.h"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cstdint>
 
 namespace {
@@ -106,6 +108,54 @@ TEST(SoftFloat, RoundsBinaryOperationsAsIeee)
             break;
         }
         EXPECT_EQ(got, c.expected) << c.what << std::hex << ": got " << got << ", expected " << c.expected;
+    }
+}
+
+// Products whose exact value lies just above a tie: the bits kept and the
+// one that halves the last are those of a tie, and a single one further
+// down, in one word of the 128-bit product of the significands, decides
+// that it rounds up.  With significands A and B of 53 bits (1 + a * 2^-52
+// is A = 2^52 + a), the product is 2^104 + (a + b) * 2^52 + a * b, and
+// a * b = 2^51 + 2^k puts the tie's half at bit 51 and its one at bit k;
+// the significands enter the 128-bit product as A * 2^10 and B * 2^11,
+// which puts bits 0-10 of A * B in its low word and 11-42 in its middle
+// one.  a + b is even in each, so a lost one would tie down to it.  The
+// quotient 2^53 / (2^53 - 1) = 1 + 2^-53 + 2^-106 + ... has the same bits:
+// only its remainder is left to say that it is past the tie.
+TEST(SoftFloat, ReachesEveryWordOfTheProductAndTheQuotient)
+{
+    const BinaryCase cases[] = {
+        // a = 3, b = (2^51 + 1) / 3 = AAAAAAAAAAABh: a * b = 2^51 + 1, the
+        // one at bit 0, the low word's.
+        {"(1 + 3 * 2^-52)(1 + AAAAAAAAAAABh * 2^-52)", Operation::Multiply, 0x3ff0000000000003, 0x3ff2aaaaaaaaaaab,
+         0x3ff2aaaaaaaaaaaf},
+        // a = 2, b = 2^50 + 2^10: a * b = 2^51 + 2^11, the middle word's
+        // lowest bit.
+        {"(1 + 2^-51)(1 + 2^-2 + 2^-42)", Operation::Multiply, 0x3ff0000000000002, 0x3ff4000000000400,
+         0x3ff4000000000403},
+        // a = 2^41, b = 2^10 + 2: a * b = 2^51 + 2^42, the middle word's
+        // highest, which the product below 2 moves up into the kept bits.
+        {"(1 + 2^-11)(1 + 2^-42 + 2^-51)", Operation::Multiply, 0x3ff0020000000000, 0x3ff0000000000402,
+         0x3ff0020000000403},
+        // At or above 2 the tie's half is at bit 52 instead: A = 2^53 - 3,
+        // B = (5 * 2^52 - 5) / 3, and A * B = 2^53 * K + 2^52 + 5 with K
+        // even, the one at bit 0 again.
+        {"(2 - 3 * 2^-52)(1 + AAAAAAAAAAAA9h * 2^-52)", Operation::Multiply, 0x3ffffffffffffffd, 0x3ffaaaaaaaaaaaa9,
+         0x400aaaaaaaaaaaa7},
+        {"2^53 / (2^53 - 1)", Operation::Divide, 0x4340000000000000, 0x433fffffffffffff, 0x3ff0000000000001},
+        {"1 / (1 - 2^-53)", Operation::Divide, kOne, 0x3fefffffffffffff, 0x3ff0000000000001},
+    };
+    for (const BinaryCase &c : cases) {
+        const bool multiply = c.operation == Operation::Multiply;
+        const std::uint64_t got = multiply ? MultiplyDoubles(c.a, c.b) : DivideDoubles(c.a, c.b);
+        EXPECT_EQ(got, c.expected) << c.what << std::hex << ": got " << got << ", expected " << c.expected;
+        // The host agrees, where it rounds each double step once.
+#if FLT_EVAL_METHOD == 0
+        volatile double a = DoubleOf(c.a);
+        volatile double b = DoubleOf(c.b);
+        const double host = multiply ? a * b : a / b;
+        EXPECT_EQ(Bits(host), c.expected) << c.what << ", on the host";
+#endif
     }
 }
 

@@ -2,6 +2,8 @@
 // precision decides the last digits, by a float32 model in Python).
 #include "statistics.h"
 
+#include "float_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +11,10 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#if defined(__SSE_MATH__)
+#include <xmmintrin.h>
+#endif
 
 namespace {
 
@@ -82,6 +88,60 @@ TEST(MomentsDegenerate, DivisionsByZeroGiveNaN)
     EXPECT_TRUE(std::isnan(CalculateVariane(values, 0)));
     EXPECT_TRUE(std::isnan(CalculateSampleVariane(values, 1)));
     EXPECT_EQ(CalculateVariane(values, 1), 0);
+}
+
+// The statistics compute as IEEE says whatever the caller left the
+// floating-point unit doing, and give the caller its state back.
+TEST(MomentsArithmetic, KeepsSubnormalsAndRoundsToNearestUnderTheCallersSse)
+{
+#if defined(__SSE_MATH__)
+    // Rounding upward, subnormals read as zero and results flushed to it.
+    const unsigned int before = _mm_getcsr();
+    const unsigned int callers = (before & ~0x6000u) | 0x4000u | 0x8040u;
+    _mm_setcsr(callers);
+    // 2^-140 and 3 * 2^-140: their mean 2^-139, subnormal (0x400 times
+    // 2^-149), is exact.
+    const float tiny[] = {0x1p-140f, 0x3p-140f};
+    const float mean = CalculateMean(tiny, 2);
+    // 5/3 rounds down to nearest, 1.666666626930236816 (0x3fd55555); up,
+    // to 0x3fd55556.
+    const float thirds[] = {1, 2, 2};
+    const float third = CalculateMean(thirds, 3);
+    const unsigned int after = _mm_getcsr();
+    _mm_setcsr(before);
+    // By their bits: under -Ofast the process itself reads subnormals as
+    // zero, and 0 would compare equal to 2^-139.
+    EXPECT_EQ(Bits(mean), 0x00000400u);
+    EXPECT_EQ(Bits(third), 0x3fd55555u);
+    // The control bits; the exception flags (bits 0 to 5) may have been raised.
+    EXPECT_EQ(after & ~0x3fu, callers & ~0x3fu);
+#else
+    GTEST_SKIP() << "this build does its floating point without SSE";
+#endif
+}
+
+TEST(MomentsArithmetic, RoundsEachDoubleStepAsADoubleUnderTheCallersX87)
+{
+#if (defined(__i386__) || defined(__x86_64__)) && !defined(__SSE2_MATH__)
+    // 64-bit precision, as Linux starts a process, and rounding upward.
+    unsigned short before = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(before));
+    const auto callers = static_cast<unsigned short>((before & ~0x0f00u) | 0x0300u | 0x0800u);
+    __asm__ volatile("fldcw %0" : : "m"(callers));
+    // 5001 - 3e-13 is 5001 in double, whose square lies halfway between two
+    // floats and rounds to even, down; at 64 bits it lies just above.
+    const float values[] = {-5001, 5001, 3e-13f};
+    const float samplevariance = CalculateSampleVariane(values, 3);
+    const float variance = CalculateVariane(values, 3);
+    unsigned short after = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(after));
+    __asm__ volatile("fldcw %0" : : "m"(before));
+    EXPECT_EQ(samplevariance, 25010000.0f);
+    EXPECT_EQ(variance, 16673333.0f);
+    EXPECT_EQ(after, callers);
+#else
+    GTEST_SKIP() << "this build does its floating point without the x87";
+#endif
 }
 
 struct Order {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 
@@ -291,12 +292,18 @@ TEST(LineEnds, EachKindCountsOnce)
 }
 
 // (head -c 257 /dev/zero; sleep 5) | stats: the 257th byte is enough.
+// With more bytes there, the read stops at it all the same, and waits
+// for none after them.
 TEST(TooLong, EndsTheRunWithoutAnotherByte)
 {
     SKIP_WITHOUT_POSIX();
-    const Finished run = RunStatsOnHeldPipe(std::string(257, '5'), 3);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "stats: line 1: the count '" + std::string(40, '5') + "...' is too long; an answer has at most 256 bytes\n");
+    for (const std::size_t length : {std::size_t{257}, std::size_t{258}, std::size_t{300}}) {
+        const Finished run = RunStatsOnHeldPipe(std::string(length, '5'), 3);
+        EXPECT_EQ(run.status, 1) << length << " bytes";
+        EXPECT_EQ(run.err, "stats: line 1: the count '" + std::string(40, '5') +
+                               "...' is too long; an answer has at most 256 bytes\n")
+            << length << " bytes";
+    }
     // 256 bytes may yet be an answer: the next byte is awaited.
     const Finished shorter = RunStatsOnHeldPipe(std::string(256, '5'), 1);
     EXPECT_EQ(shorter.status, 142);

@@ -3,12 +3,16 @@
 # holds; then builds it twice more, from the same sources in two other
 # build directories, and checks that the two zips are byte for byte the
 # same.
-# Usage: zip_test.sh SOURCE_DIR BUILD_DIR VERSION OBJDUMP
+# The zip's own stats.exe, the stripped one users get, runs the shared
+# table of whole runs byte for byte.
+# Usage: zip_test.sh SOURCE_DIR BUILD_DIR VERSION OBJDUMP RUN_TESTS [EMULATOR...]
 set -euo pipefail
 source=$1
 build=$2
 version=$3
 objdump=$4
+run_tests=$5
+shift 5
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 name="stats-$version-win64"
@@ -43,6 +47,13 @@ grep -q '^MIT License'$'\r$' "$out/files/$name/LICENSE.txt" || { echo "LICENSE.t
 symbols() { "$objdump" -t "$1" | grep -c '^\[' || true; }
 [ "$(symbols "$out/files/$name/stats.exe")" = 0 ] || { echo "the zip's stats.exe has symbols"; fail=1; }
 [ "$(symbols "$build/stats.exe")" != 0 ] || { echo "the build tree's stats.exe has no symbols"; fail=1; }
+
+if ! STATS_UNDER_TEST="$out/files/$name/stats.exe" "$@" "$run_tests" --gtest_filter='Reports/RunTest.*' \
+     --gtest_brief=1 >"$out/table.log" 2>&1; then
+    echo "the zip's stats.exe fails the table's runs:"
+    cat "$out/table.log"
+    fail=1
+fi
 
 # The same zip from two build directories, as two builders would have.
 export SOURCE_DATE_EPOCH=1766448000

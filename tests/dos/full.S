@@ -1,10 +1,12 @@
 // FullDisk: an int 21h handler that makes standard output a disk with
-// full_room bytes of room.  A write (AH=40h) to handle 1 that fits goes
+// full_room bytes of room, whose first full_faults writes fail outright.  A write (AH=40h) to handle 1 that fits goes
 // through; one that does not is cut to the room left, and once there is
 // none, DOS's answer on a full disk is given without asking DOS: CF clear
 // and AX 0, fewer bytes than CX.  Everything else goes on to the handler
 // in full_old (offset, segment).  A write of 0 bytes sets a file's length
-// and is passed on as it is.
+// and is passed on as it is.  A write that fails gives DOS's answer on a
+// disk that cannot be written: CF set and AX 1Dh (write fault), nothing
+// written.
     .code16
     .text
     .globl FullDisk
@@ -14,6 +16,8 @@ FullDisk:
     cmpw $1, %bx
     jne 9f
     jcxz 9f
+    cmpw $0, %cs:full_faults
+    jne 3f
     cmpw %cx, %cs:full_room
     jb 1f
     subw %cx, %cs:full_room
@@ -35,6 +39,12 @@ FullDisk:
     xorw %ax, %ax
     sti
     lretw $2
+3:
+    decw %cs:full_faults
+    movw $0x1d, %ax
+    stc
+    sti
+    lretw $2
 
     .data
     .balign 2
@@ -44,3 +54,6 @@ full_room:
     .globl full_old
 full_old:
     .word 0, 0
+    .globl full_faults
+full_faults:
+    .word 0

@@ -2,7 +2,7 @@
 // want them, which COMMAND.COM cannot do (it has no 2>), and writes the
 // program's exit status into a file.
 //
-// Usage: RUN [/M:PARAGRAPHS] [/F:BYTES] PROGRAM IN OUT ERR STATUS [SCREEN]
+// Usage: RUN [/M:PARAGRAPHS] [/F:BYTES] [/W:WRITES] PROGRAM IN OUT ERR STATUS [SCREEN]
 // IN is a file or device to read, or - for a closed stdin; OUT a file to
 // create, or - for a closed stdout; ERR a file to create, or = for
 // stdout's own (as 2>&1 would).  Each may be . to leave the stream as it
@@ -14,7 +14,9 @@
 // With /M, the program gets a block of that many paragraphs (in hex), not
 // the largest free one.  With /F, the program's stdout is a disk with
 // that many bytes (in hex) of room: its writes to handle 1 fall short
-// once they are used up, as DOS's do on a full disk.
+// once they are used up, as DOS's do on a full disk.  With /W, the first
+// that many (in hex) of its writes to handle 1 fail, as on a disk that
+// cannot be written, and the rest go through.
 #include <dos.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -24,6 +26,7 @@ extern "C" uint16_t DosExec(const char *program, const void *parameters);
 extern "C" void FullDisk();
 extern "C" uint16_t full_room;
 extern "C" uint16_t full_old[2];
+extern "C" uint16_t full_faults;
 
 namespace {
 
@@ -165,9 +168,10 @@ uint16_t Hex(const char *text)
 
 // AX=3521h and AX=2521h: DOS's own int 21h handler is kept in full_old
 // for FullDisk to pass calls on to, and FullDisk takes its place.
-void HookWrites(uint16_t room)
+void HookWrites(uint16_t room, uint16_t faults)
 {
     full_room = room;
+    full_faults = faults;
     uint16_t offset = 0;
     uint16_t segment = 0;
     asm volatile("pushw %%es\n\tint $0x21\n\tmovw %%es, %1\n\tpopw %%es"
@@ -216,24 +220,28 @@ int main()
     char **words = all_words;
     uint16_t block = 0;
     bool full = false;
-    uint16_t room = 0;
+    uint16_t room = 0xffff;
+    uint16_t faults = 0;
     while (count > 0 && words[0][0] == '/') {
         const char option = static_cast<char>(words[0][1] | 0x20);
-        if (words[0][2] != ':' || (option != 'm' && option != 'f')) {
+        if (words[0][2] != ':' || (option != 'm' && option != 'f' && option != 'w')) {
             count = 0;
             break;
         }
         if (option == 'm') {
             block = Hex(words[0] + 3);
-        } else {
+        } else if (option == 'f') {
             full = true;
             room = Hex(words[0] + 3);
+        } else {
+            full = true;
+            faults = Hex(words[0] + 3);
         }
         ++words;
         --count;
     }
     if (count < 5) {
-        Say("usage: RUN [/M:PARAGRAPHS] [/F:BYTES] PROGRAM IN OUT ERR STATUS [SCREEN]\r\n");
+        Say("usage: RUN [/M:PARAGRAPHS] [/F:BYTES] [/W:WRITES] PROGRAM IN OUT ERR STATUS [SCREEN]\r\n");
         return 2;
     }
     const char *const program = words[0];
@@ -268,7 +276,7 @@ int main()
     const ExecParameters parameters{0, DosOffset(empty_tail), segment, DosOffset(fcb[0]), segment,
                                     DosOffset(fcb[1]), segment};
     if (full)
-        HookWrites(room);
+        HookWrites(room, faults);
     const uint16_t error = DosExec(program, &parameters);
     if (full)
         UnhookWrites();

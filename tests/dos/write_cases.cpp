@@ -77,11 +77,15 @@ std::vector<Run> Runs()
     const std::string too_long = "stats: line 2: '" + std::string(40, '1') + "...' is too long; an answer has at most 256 bytes\n";
     runs.push_back(Run{"Run.HugeAnswerIsRefusedWithoutBeingHeld", "2\n" + std::string(8 << 20, '1') + "\n", "", false,
                        false, false, {}, Case{"", "", "", too_long, 1}});
-    runs.push_back(Run{"Run.ReportThatCannotBeWrittenFails", "2\n1\n2\n", "", true, false, false, {},
+    runs.push_back(Run{"Run.ReportToAClosedStdoutFails", "2\n1\n2\n", "", true, false, false, {},
                        Case{"", "", "", "stats: cannot write the report: Bad file descriptor\n", 1}});
     runs.push_back(Run{"Run.MessageInTheFileOfBothStreamsStartsItsOwnLine", "3\n1\nx\n", "", false, true, true, {},
                        Case{"", "", Prompts(2) + "\nstats: line 3: 'x' " + kNotNumber, "", 1}});
     runs.push_back(Run{"Run.CtrlZEndsTheInputOnlyInTextMode", "3\n1\n\x1a\n2\n", "", false, false, true, {},
+                       Case{"", "", Prompts(2), "stats: input ended after 1 of 3 numbers\n", 1}});
+    // Nothing after a Ctrl-Z is read, though the read that brought it
+    // brought more: neither the rest of its line nor the lines after.
+    runs.push_back(Run{"Dos.NothingAfterCtrlZIsRead", "3\n1\x1a" "2\n3\n", "", false, false, true, {},
                        Case{"", "", Prompts(2), "stats: input ended after 1 of 3 numbers\n", 1}});
     // UTF-16 is read as its text, whatever bytes it holds (0x1A in U+041A);
     // a decoded Ctrl-Z ends it.  A byte beyond ASCII is shown as the code
@@ -119,7 +123,10 @@ std::vector<Run> Runs()
 
 const char *const kSkipped[][2] = {
     {"Run.EndlessAnswerEndsTheRunAtOnce", "DOS has no device that reads on without end, as /dev/zero does"},
-    {"Run.ReportThatCannotBeWrittenFails, to a full device", "DOS has no full device, as /dev/full is; dos.full makes stdout a full disk instead"},
+    {"Run.ReportToAFullDeviceFails", "DOS has no full device, as /dev/full is; dos.full makes stdout a full disk instead"},
+    {"Run.DirectoryAsInputFails", "DOS opens no directory as a file, to give as stdin"},
+    {"Run.ReportToAPipeWhoseReaderHasGoneFails", "DOS has no pipes: COMMAND.COM's | goes through a temporary file"},
+    {"Run.LongMessageIsOneWrite", "DOS has no pipes, nor any other file that keeps each write apart"},
     {"Run.MessageOnThePipeOfBothStreamsStartsItsOwnLine", "DOS has no pipes: COMMAND.COM's | goes through a temporary file"},
     {"Run.MessageOnAPipeOfItsOwnStartsAtOnce", "DOS has no pipes: COMMAND.COM's | goes through a temporary file"},
     {"Pipes.EachPromptArrivesBeforeTheProgramWaits", "DOS has no pipes: COMMAND.COM's | goes through a temporary file"},
