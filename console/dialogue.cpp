@@ -383,13 +383,14 @@ bool Ask(Session &session, Answer &answer)
             ReportEnd(session, ReadStatus::End);
             return false;
         }
+        Text<48> prompt{{}, 0};
         if (session.prompt_stands)
-            std::fputc('\n', console.out);
+            Add(prompt, "\n");
         if (session.max == 0)
-            std::fputs("Total Number of Elements: ", console.out);
+            Add(prompt, "Total Number of Elements: ");
         else
-            std::fprintf(console.out, "Enter [%d] Number: ", session.i + 1);
-        std::fflush(console.out);
+            Add(prompt, "Enter [%d] Number: ", session.i + 1);
+        WritePrompt(console.out, prompt.text, prompt.length);
         session.message_last = false;
         session.prompt_stands = false;
         // Only the terminal's echo can come between a prompt and what

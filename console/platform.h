@@ -40,6 +40,11 @@ struct StandardStreams {
 // page of its own choosing.
 void WriteMessage(std::FILE *err, const char *text, std::size_t length);
 
+// Writes a prompt whole to `out` and flushes it, so that it shows before
+// the read that waits for its answer.  Where a line editor reads the
+// answers, it learns the prompt too, to draw it again with the line.
+void WritePrompt(std::FILE *out, const char *text, std::size_t length);
+
 // Every message fits in this many bytes, the longest escaped quotes
 // included: a platform that buffers stderr holds one whole, so that it
 // goes out in a single write.
@@ -86,7 +91,8 @@ struct InputRead {
 };
 
 // Reads `in` once, at most `room` bytes (at least 4), as the system gives
-// them: at a terminal or console a line at a time, at a pipe what it
+// them: at a terminal or console a line at a time (at a Unix terminal
+// through a line editor, where stats is built with one), at a pipe what it
 // holds, from a file a block.  At a Windows console it reads the
 // characters typed, whatever the code page, and gives them in UTF-8.  A
 // stream with no descriptor (fmemopen) gives what the C library reads.

@@ -62,6 +62,12 @@ InputRead ReadInput(std::FILE *in, unsigned char *buffer, std::size_t room)
     return InputRead{got, false, false};
 }
 
+void WritePrompt(std::FILE *out, const char *text, std::size_t length)
+{
+    std::fwrite(text, 1, length, out);
+    std::fflush(out);
+}
+
 // The keys of the editing block and the arrows, by their scan codes from
 // 47h on; the keypad's - 5 + (4Ah, 4Ch, 4Eh) give characters.  Each is
 // a format of its own, as the function keys' and a byte's are.

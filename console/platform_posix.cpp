@@ -6,6 +6,9 @@
 #include <initializer_list>
 
 #include "file_identity.h"
+#ifdef STATS_LINE_EDITOR
+#include "line_editor.h"
+#endif
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -31,6 +34,9 @@ StandardStreams PrepareStandardStreams()
     const bool out_known = fstat(STDOUT_FILENO, &out) == 0;
     const bool err_known = fstat(STDERR_FILENO, &err) == 0;
     const bool same_file = out_known && err_known && SameIdentity(out, err);
+#ifdef STATS_LINE_EDITOR
+    ChooseLineEditor();
+#endif
     return StandardStreams{OnScreen(stdin), OnScreen(stdout), OnScreen(stderr), out_known && S_ISFIFO(out.st_mode),
                            same_file};
 }
@@ -58,6 +64,14 @@ TextCoding DescribeText(const StandardStreams & /*streams*/)
 InputRead ReadInput(std::FILE *in, unsigned char *buffer, std::size_t room)
 {
     const int descriptor = fileno(in);
+#ifdef STATS_LINE_EDITOR
+    // The editor's line ends with Enter's line end, or is the rest of a
+    // line longer than a read: never handed over without one.
+    if (descriptor == STDIN_FILENO && LineEditorInUse()) {
+        const long got = ReadEditedLine(buffer, room);
+        return InputRead{got > 0 ? static_cast<std::size_t>(got) : 0, got < 0, false};
+    }
+#endif
     if (descriptor < 0) {
         const std::size_t got = std::fread(buffer, 1, room, in);
         return InputRead{got, std::ferror(in) != 0, false};
@@ -82,10 +96,26 @@ std::size_t NameKey(const char * /*text*/, std::size_t /*length*/, bool /*typed*
     return 0;
 }
 
+void WritePrompt(std::FILE *out, const char *text, std::size_t length)
+{
+    std::fwrite(text, 1, length, out);
+    std::fflush(out);
+#ifdef STATS_LINE_EDITOR
+    if (out == stdout)
+        NoteWritten(text, length);
+#endif
+}
+
 void WriteMessage(std::FILE *err, const char *text, std::size_t length)
 {
     std::fwrite(text, 1, length, err);
     std::fflush(err);
+#ifdef STATS_LINE_EDITOR
+    // A message that ends its line on the editor's screen leaves the
+    // cursor at the start of the next.
+    if (OnScreen(err))
+        NoteWritten(text, length);
+#endif
 }
 
 // A terminal gives a read at most one line, so the reader's buffer holds
@@ -93,6 +123,12 @@ void WriteMessage(std::FILE *err, const char *text, std::size_t length)
 // is what poll sees.
 bool EchoedAhead(std::FILE *in)
 {
+#ifdef STATS_LINE_EDITOR
+    // The editor echoes a line only as it reads it: what waits unread has
+    // not been shown.
+    if (fileno(in) == STDIN_FILENO && LineEditorInUse())
+        return false;
+#endif
     pollfd ready{fileno(in), POLLIN, 0};
     return poll(&ready, 1, 0) > 0;
 }

@@ -169,6 +169,12 @@ std::size_t NameKey(const char * /*text*/, std::size_t /*length*/, bool /*typed*
     return 0;
 }
 
+void WritePrompt(std::FILE *out, const char *text, std::size_t length)
+{
+    std::fwrite(text, 1, length, out);
+    std::fflush(out);
+}
+
 void WriteMessage(std::FILE *err, const char *text, std::size_t length)
 {
     // Each LF as CR LF, as text mode writes it: at most twice the length.

@@ -3,8 +3,8 @@
 # (tmux) that shows the program's screen, and reading that screen.  Each
 # step waits for what the screen shows, never for a fixed time.
 # Usage: console_test.sh CASE COMMAND...   (COMMAND runs stats, e.g. under wine)
-# Cases: refusal, empty-enter, paste, pipe, errors-to-file, null, long,
-# characters, astral, wide-line, ctrl-c.
+# Cases: refusal, empty-enter, editing, paste, pipe, errors-to-file, null,
+# long, characters, astral, wide-line, ctrl-c.
 set -euo pipefail
 # The terminal and wine read what is typed as UTF-8, whatever the caller's
 # locale, so that a typed e-acute reaches the console whole.
@@ -239,6 +239,37 @@ Enter [3] Number: 7
 $report_1_5_7"
     await_prompt 'Total Number of Elements:'
     type_lines 3 1 x 5 7
+    finish
+    expect "$picture" 0
+    ;;
+editing)
+    # The console's own line editing, which Windows gives every program:
+    # Left mends a typed answer (57, the 5 put before the 7), Up recalls
+    # the one before.
+    picture="Total Number of Elements: 3
+Enter [1] Number: 1
+Enter [2] Number: 57
+Enter [3] Number: 57
+
+Total Numbers: 3
+Mean: 38.333332
+Median: 57.000000
+Mode: 57
+Range: 1 - 57
+Sample Variance: 1045.333374
+Population Variance: 696.888916
+Sample Stdandrd Deviation: 32.331615
+Population Standard Deviation: 26.398653"
+    await_prompt 'Total Number of Elements:'
+    type_lines 3
+    await_prompt 'Enter [1] Number:'
+    type_lines 1
+    await_prompt 'Enter [2] Number:'
+    terminal send-keys -t test 7 Left 5 Enter
+    await_prompt 'Enter [3] Number:'
+    terminal send-keys -t test Up
+    await 'Enter [3] Number: 57'
+    terminal send-keys -t test Enter
     finish
     expect "$picture" 0
     ;;

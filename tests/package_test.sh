@@ -52,6 +52,11 @@ check Description '^descriptive statistics of numbers typed at a console'
 check Section '^math$'
 
 dpkg-deb -x "$deb" "$out/files"
+# Built with the line editor, stats needs libedit's library, and
+# dpkg-shlibdeps says so.
+if objdump -p "$out/files/usr/bin/stats" 2>/dev/null | grep -q 'NEEDED *libedit\.so\.2$'; then
+    check Depends '(^|, )libedit2 \(>= [^)]+\)'
+fi
 doc="$out/files/usr/share/doc/stats"
 if ! grep -q '^License: Expat$' "$doc/copyright"; then
     echo "the copyright file names no licence"
