@@ -17,6 +17,8 @@ bool LineEditorInUse();
 // One line as the editor gives it, Enter's line end included, at most
 // `room` bytes of it; the rest of a longer line comes with the next call.
 // 0 at the end of the input (Ctrl-D on an empty line), -1 if it failed.
+// An editor that cannot be started gives up: LineEditorInUse() is then
+// false, and the terminal is read without it.
 long ReadEditedLine(unsigned char *buffer, std::size_t room);
 
 // What has been written to stdout, as seen from the editor: it draws the

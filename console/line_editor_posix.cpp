@@ -9,6 +9,7 @@
 #include <cwchar>
 
 #include <fcntl.h>
+#include <langinfo.h>
 #include <unistd.h>
 
 namespace {
@@ -125,9 +126,16 @@ EditLine *StartQuietly()
 bool StartEditor()
 {
     // libedit steps over characters as the locale codes them: UTF-8 ones
-    // whole under a UTF-8 locale, bytes under C.  The character type only;
-    // numbers are read and printed as they are without it.
+    // whole under a UTF-8 locale, bytes under a single-byte one.  The
+    // character type only; numbers are read and printed as they are
+    // without it.  glibc's C and POSIX code nothing beyond ASCII, and
+    // libedit drops each byte it cannot decode: "2é" would be taken as 2.
+    // There the editor decodes UTF-8, which is what a terminal sends
+    // today, so that such a byte reaches the answer and is refused; the
+    // messages take their coding from the environment, not from this.
     std::setlocale(LC_CTYPE, "");
+    if (std::strcmp(nl_langinfo(CODESET), "ANSI_X3.4-1968") == 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
     history_of_run = history_init();
     editor = StartQuietly();
     if (history_of_run == nullptr || editor == nullptr) {

@@ -69,7 +69,10 @@ InputRead ReadInput(std::FILE *in, unsigned char *buffer, std::size_t room)
     // line longer than a read: never handed over without one.
     if (descriptor == STDIN_FILENO && LineEditorInUse()) {
         const long got = ReadEditedLine(buffer, room);
-        return InputRead{got > 0 ? static_cast<std::size_t>(got) : 0, got < 0, false};
+        // An editor that could not be started gives up, and the terminal
+        // is read in its own line mode, as without one.
+        if (LineEditorInUse())
+            return InputRead{got > 0 ? static_cast<std::size_t>(got) : 0, got < 0, false};
     }
 #endif
     if (descriptor < 0) {

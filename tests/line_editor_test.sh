@@ -279,16 +279,24 @@ Enter [2] Number: 4
 $report_2_4" 0
     ;;
 bytes)
-    # Under C one step is one byte; libedit takes no byte beyond ASCII
-    # there, as it codes no character, so none reaches an answer.
+    # Under C, which codes nothing beyond ASCII, a byte beyond it still
+    # reaches the answer, and is refused and named, as without the editor:
+    # never dropped, so that "2é" is not taken as 2.  The editor decodes
+    # what the terminal sends as UTF-8 there, so one Backspace takes é
+    # whole.
     count_2
     await_prompt 'Enter [1] Number:'
     text '2é'
     keys Enter
+    await_prompt 'Enter [1] Number:'
+    text '2é'
+    keys BSpace Enter
     await_prompt 'Enter [2] Number:'
     text 34
     keys Left BSpace Enter
     expect "Total Number of Elements: 2
+Enter [1] Number: 2é
+stats: '2\\u00e9' is not a number such as 2.5, -3 or 1e6; '\\u00e9' is U+00E9
 Enter [1] Number: 2
 Enter [2] Number: 4
 
