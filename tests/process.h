@@ -100,10 +100,12 @@ Live StartOnPipes();
 
 // The other end of stdout's pipe, as in `stats | tee log`: a program of the
 // tests' own that copies what it reads on to the terminal, or to Streams'
-// out, taking as long about it as the test says.
+// out, leaving it in the pipe as long as the test says.  It writes a
+// prompt on before it takes it out of the pipe, so that a program that
+// waits for the pipe to empty, as stats does, never finds it empty
+// before the prompt has been written on.
 struct Relay {
-    int take_ms;  // before each read: how long a prompt stays in the pipe
-    int pass_ms;  // between each read and its write
+    int hold_ms;  // how long whatever comes stays in the pipe
 };
 
 // A pseudo-terminal: the program's end (slave) and the tests' (master).
