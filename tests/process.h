@@ -40,6 +40,11 @@ enum class Output { File, WithErr, Closed, Full };
 // The whole input from a file; stdout and stderr collected apart.
 Finished RunStats(const std::string &input, Output output = Output::File);
 
+// Seconds to give a run that must end by itself before it is taken to
+// hang: far beyond what one takes under an emulator on a busy machine,
+// and within the minute a test has.
+constexpr unsigned kEndsBy = 30;
+
 // Stdin opened from `path` (a device, say), stdout and stderr collected
 // apart; a run still going after `seconds` is ended as by SIGALRM (142).
 Finished RunStatsReading(const char *path, unsigned seconds);

@@ -294,7 +294,7 @@ TEST(LineEnds, EachKindCountsOnce)
 TEST(TooLong, EndsTheRunWithoutAnotherByte)
 {
     SKIP_WITHOUT_POSIX();
-    const Finished run = RunStatsOnHeldPipe(std::string(257, '5'), 3);
+    const Finished run = RunStatsOnHeldPipe(std::string(257, '5'), kEndsBy);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "stats: line 1: the count '" + std::string(40, '5') + "...' is too long; an answer has at most 256 bytes\n");
     // 256 bytes may yet be an answer: the next byte is awaited.
