@@ -11,6 +11,23 @@
 #include <cstdint>
 #include <cstring>
 
+// Waits until the pipe is empty, and a few milliseconds more for the
+// other end's write: a tenth of a second at most.  Where the pipe cannot
+// be asked, waits as long as such a program takes at most.
+void AwaitPromptShown(std::FILE *out, const PipeWatch &watch)
+{
+    PipeFill fill = watch.contents(out);
+    if (fill == PipeFill::Unknown) {
+        watch.pause(50);
+        return;
+    }
+    for (int waited = 0; waited < 100 && fill == PipeFill::Holds; ++waited) {
+        watch.pause(1);
+        fill = watch.contents(out);
+    }
+    watch.pause(5);
+}
+
 namespace {
 
 struct Session {
@@ -78,25 +95,6 @@ Message StartMessage(const Session &session, bool enter_ended_the_line)
     return message;
 }
 
-// Through a pipe a prompt reaches the screen only once the program at the
-// other end has taken it and written it out; a message written before then
-// would come out ahead of it.  Waits until the pipe is empty, and a few
-// milliseconds more for that write: a tenth of a second at most.  Where the
-// pipe cannot be asked, waits as long as such a program takes at most.
-void AwaitPromptShown(std::FILE *out)
-{
-    PipeFill fill = PipeContents(out);
-    if (fill == PipeFill::Unknown) {
-        PauseMilliseconds(50);
-        return;
-    }
-    for (int waited = 0; waited < 100 && fill == PipeFill::Holds; ++waited) {
-        PauseMilliseconds(1);
-        fill = PipeContents(out);
-    }
-    PauseMilliseconds(5);
-}
-
 // A terminal echoes no line end after a read that Ctrl-D handed over in
 // the middle of a line.  The screen that shows what is typed gets one, as
 // if Enter had been typed, before anything else is written after it: so
@@ -118,7 +116,7 @@ void Write(const Session &session, const Message &message)
 {
     const Screen screen = session.console.screen;
     if (screen == Screen::EchoAfterPipe || screen == Screen::PromptsAfterPipe)
-        AwaitPromptShown(session.console.out);
+        AwaitPromptShown(session.console.out, PipeWatch{PipeContents, PauseMilliseconds});
     WriteMessage(session.console.err, message.text, message.length);
 }
 

@@ -37,6 +37,17 @@ struct Console {
     TextCoding text{};  // how stdin codes what is typed, and what err shows
 };
 
+// Through a pipe a prompt reaches the screen only once the program at the
+// other end has taken it and written it out; a message written before then
+// would come out ahead of it.  Asked before such a message: `contents`
+// and `pause` are the platform's PipeContents and PauseMilliseconds, which
+// a test may answer itself.
+struct PipeWatch {
+    PipeFill (*contents)(std::FILE *out);
+    void (*pause)(int milliseconds);
+};
+void AwaitPromptShown(std::FILE *out, const PipeWatch &watch);
+
 // Returns the exit status: 0 after a complete report; 1 when the input ends
 // early or holds an answer that is refused and cannot be asked again, or
 // when the report cannot be written.  Each message is one line on err,

@@ -19,16 +19,17 @@ trap 'tmux -S "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 terminal() { tmux -S "$socket" "$@"; }
 
 # The program in a window of 100 columns, alone or with its stdout through
-# a pipe (`stats | more` at a console) to a program that takes 20 ms to
-# take each thing written; once it ends, the window stays, with its screen.
+# a pipe (`stats | more` at a console) to a program that copies each thing
+# written on at once; once it ends, the window stays, with its screen.
+# Windows cannot tell stats what the pipe holds, so a message waits a
+# fixed time for the prompt to come out; that wait is a unit test's, and a
+# relay slow to copy would only race it here.
 # Its exit status is kept in a file by the shell that started it, not taken
 # from the terminal: tmux, built with libutempter, loses now and then the
 # signal that the window's process has ended, and never learns its status.
 printf -v command '%q ' "$@"
 if [ "$case_name" = pipe ]; then
-    relay='vec($in = "", 0, 1) = 1;
-           while (select($ready = $in, undef, undef, undef) && defined select(undef, undef, undef, 0.02)
-                  && sysread(STDIN, $b, 4096)) { syswrite(STDOUT, $b) }'
+    relay='while (sysread(STDIN, $b, 4096)) { syswrite(STDOUT, $b) }'
     command="{ $command; echo \$? >'$work/status'; } | perl -e '$relay'"
 elif [ "$case_name" = errors-to-file ]; then
     command="$command 2>'$work/err'; echo \$? >'$work/status'"

@@ -508,4 +508,52 @@ TEST(WhereMessagesShow, FollowsWhatTheStreamsAre)
     }
 }
 
+// The wait for a prompt to come out of a pipe, with the pipe's answers and
+// the pauses played by the test, so that no scheduler decides the outcome:
+// the pipe is asked again after each pause of 1 ms while it holds the
+// prompt, for 100 pauses at most; once it is empty, 5 ms more are given
+// for the write at its other end; a pipe that cannot be asked gets 50 ms.
+std::vector<PipeFill> pipe_answers;  // what the pipe says, in turn
+std::size_t pipe_asked = 0;
+std::vector<int> pauses;
+
+PipeFill AnswerPipe(std::FILE * /*out*/)
+{
+    const PipeFill fill = pipe_asked < pipe_answers.size() ? pipe_answers[pipe_asked] : pipe_answers.back();
+    ++pipe_asked;
+    return fill;
+}
+
+void RecordPause(int milliseconds)
+{
+    pauses.push_back(milliseconds);
+}
+
+TEST(AwaitPromptShown, WaitsWhileThePipeHoldsThePrompt)
+{
+    using F = PipeFill;
+    std::vector<int> longest(100, 1);
+    longest.push_back(5);
+    const struct {
+        const char *name;
+        std::vector<PipeFill> answers;  // the last one for ever after
+        std::vector<int> pauses;
+        std::size_t asked;
+    } cases[] = {
+        {"empty at once", {F::Empty}, {5}, 1},
+        {"taken after 3 pauses", {F::Holds, F::Holds, F::Holds, F::Empty}, {1, 1, 1, 5}, 4},
+        {"never taken", {F::Holds}, longest, 101},
+        {"cannot be asked", {F::Unknown}, {50}, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        pipe_answers = c.answers;
+        pipe_asked = 0;
+        pauses.clear();
+        AwaitPromptShown(stdout, PipeWatch{AnswerPipe, RecordPause});
+        EXPECT_EQ(pauses, c.pauses);
+        EXPECT_EQ(pipe_asked, c.asked);
+    }
+}
+
 }  // namespace

@@ -49,6 +49,11 @@ std::vector<std::string> RunStatsCountingErrWrites(const std::string &input);
 // /dev/full is.  Windows has none; under wine it is Linux's, Z:\dev\full.
 bool HasFullDevice();
 
+// Seconds to give a run that must end by itself before it is taken to
+// hang: far beyond what one takes under an emulator on a busy machine,
+// and within the minute a test has.
+constexpr unsigned kEndsBy = 30;
+
 // Stdin opened from `path` (a device, say), stdout and stderr collected
 // apart; a run still going after `seconds` is ended as by SIGALRM (142).
 Finished RunStatsReading(const char *path, unsigned seconds);
@@ -114,10 +119,12 @@ Live StartOnPipes();
 
 // The other end of stdout's pipe, as in `stats | tee log`: a program of the
 // tests' own that copies what it reads on to the terminal, or to Streams'
-// out, taking as long about it as the test says.
+// out, leaving it in the pipe as long as the test says.  It writes a
+// prompt on before it takes it out of the pipe, so that a program that
+// waits for the pipe to empty, as stats does, never finds it empty
+// before the prompt has been written on.
 struct Relay {
-    int take_ms;  // before each read: how long a prompt stays in the pipe
-    int pass_ms;  // between each read and its write
+    int hold_ms;  // how long whatever comes stays in the pipe
 };
 
 // A pseudo-terminal: the program's end (slave) and the tests' (master).

@@ -83,21 +83,30 @@ Got ReadSome(int fd, std::string &seen, int timeout_ms)
     return Got::Some;
 }
 
-// Copies stdin to `to` as the Relay says, until stdin ends.
+// Copies stdin to `to` as the Relay says, until stdin ends.  What comes
+// is written on while it is still in the pipe, and only then taken out of
+// it: a program that waits for its pipe to empty finds what it wrote on
+// the other side already, however the two are scheduled.
 [[noreturn]] void RunRelay(const Relay &relay, int to)
 {
+    int copy[2];
+    if (pipe(copy) != 0)
+        _exit(1);
     char buffer[4096];
     for (;;) {
-        // Whatever comes waits take_ms in the pipe, however long it came
+        // Whatever comes stays hold_ms in the pipe, however long it came
         // after the last.
         pollfd ready{STDIN_FILENO, POLLIN, 0};
         poll(&ready, 1, -1);
-        Sleep(relay.take_ms);
-        const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got <= 0)
-            _exit(0);
-        Sleep(relay.pass_ms);
-        if (write(to, buffer, static_cast<std::size_t>(got)) != got)
+        Sleep(relay.hold_ms);
+        const ssize_t held = tee(STDIN_FILENO, copy[1], sizeof buffer, 0);
+        if (held <= 0)
+            _exit(held == 0 ? 0 : 1);
+        const auto length = static_cast<std::size_t>(held);
+        if (read(copy[0], buffer, length) != held || write(to, buffer, length) != held)
+            _exit(1);
+        // The pipe has no other reader, so it holds all that was copied.
+        if (read(STDIN_FILENO, buffer, length) != held)
             _exit(1);
     }
 }

@@ -89,7 +89,7 @@ TEST(Run, EndlessAnswerEndsTheRunAtOnce)
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has no device that reads on without end, as /dev/zero does";
 #endif
-    const Finished run = RunStatsReading("/dev/zero", 5);
+    const Finished run = RunStatsReading("/dev/zero", kEndsBy);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, Prompts(0));
     std::string zeros;
@@ -161,7 +161,7 @@ TEST(Run, CtrlZEndsTheInputOnlyInTextMode)
 // The null device is no terminal: reading it is an empty input.
 TEST(Run, NullDeviceIsAnEmptyInput)
 {
-    const Finished run = RunStatsReading(kNullDevice, 10);
+    const Finished run = RunStatsReading(kNullDevice, kEndsBy);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, Prompts(0));
     EXPECT_EQ(run.err, Native("stats: input ended before the count of numbers\n"));

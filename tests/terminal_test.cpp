@@ -254,14 +254,16 @@ INSTANTIATE_TEST_SUITE_P(
 // Found by argument-dependent lookup, so beside Relay, not in the namespace.
 void PrintTo(const Relay &relay, std::ostream *os)
 {
-    *os << "takes " << relay.take_ms << " ms, passes " << relay.pass_ms << " ms";
+    *os << "holds " << relay.hold_ms << " ms";
 }
 
 namespace {
 
 // Through a pipe the prompt shows only once the program at the other end
 // has copied it; a message written before then would come out ahead of it.
-// That program may be slow to read the prompt, or to write it once read.
+// That program may be slow to take the prompt from the pipe.  The few
+// milliseconds given to its write once it has taken it are a fixed time,
+// shown by AwaitPromptShown's own test rather than raced for here.
 class TerminalThroughPipeTest : public TerminalTest, public testing::WithParamInterface<Relay> {
 protected:
     void SetUp() override
@@ -308,11 +310,8 @@ TEST_P(TerminalThroughPipeTest, LineHandedOverEndsBeforeThePromptsAfterIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Relays, TerminalThroughPipeTest,
-                         testing::Values(Relay{0, 0}, Relay{20, 0}, Relay{0, 3}),
-                         [](const auto &test) {
-                             return "Takes" + std::to_string(test.param.take_ms) + "msPasses" +
-                                    std::to_string(test.param.pass_ms) + "ms";
-                         });
+                         testing::Values(Relay{0}, Relay{20}),
+                         [](const auto &test) { return "Holds" + std::to_string(test.param.hold_ms) + "ms"; });
 
 // With the prompts in a file (stats >report), the terminal shows only what
 // is typed and the messages: after the Enter that ends a typed line, a
@@ -363,7 +362,7 @@ protected:
             streams.relay = &cat;
         live = StartOnTerminal(streams);
     }
-    const Relay cat{0, 0};
+    const Relay cat{0};
     std::FILE *log = nullptr;
 };
 
@@ -493,7 +492,7 @@ void ExpectMessageAtOnce(Streams streams, Terminal terminal)
 TEST(TerminalOutput, MessageWithThePromptsThroughAPipeComesAfterThem)
 {
     SKIP_WITHOUT_POSIX();
-    for (const Relay relay : {Relay{0, 0}, Relay{20, 0}, Relay{0, 3}}) {
+    for (const Relay relay : {Relay{0}, Relay{20}}) {
         SCOPED_TRACE(testing::PrintToString(relay));
         Streams streams;
         streams.in = InputFile("3\n1\nx\n");

@@ -298,7 +298,7 @@ TEST(TooLong, EndsTheRunWithoutAnotherByte)
 {
     SKIP_WITHOUT_POSIX();
     for (const std::size_t length : {std::size_t{257}, std::size_t{258}, std::size_t{300}}) {
-        const Finished run = RunStatsOnHeldPipe(std::string(length, '5'), 3);
+        const Finished run = RunStatsOnHeldPipe(std::string(length, '5'), kEndsBy);
         EXPECT_EQ(run.status, 1) << length << " bytes";
         EXPECT_EQ(run.err, "stats: line 1: the count '" + std::string(40, '5') +
                                "...' is too long; an answer has at most 256 bytes\n")
