@@ -5,13 +5,21 @@
 // single precision, rounded after every step; each expression is evaluated
 // in double before its result is stored.  The values are finite and their
 // whole parts fit in 32 bits; the dialogue keeps them within +-1e9.
+//
+// The names and spellings are the original program's, kept as they stand:
+// CalculateVariane and CalculateSampleVariane, GetStandardDeviation, the
+// count max and the values arrValue, the record tags _Pair and _Collection
+// used as Pair and Collection, and the capacity written as the literal 100
+// wherever it applies rather than once under a name.  So is the report's
+// "Sample Stdandrd Deviation": the report is the original's, byte for
+// byte, and whatever reads it reads that line as it was.
 #ifndef STATS_STATISTICS_H
 #define STATS_STATISTICS_H
 
 #include <cstdint>
 
 // One entry of the mode's frequency table: a whole part and how many values
-// of the sample have it.  The record tags keep their historical names.
+// of the sample have it.
 typedef struct _Pair {  // NOLINT(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
     std::int32_t key;
     std::int16_t value;
