@@ -2,7 +2,12 @@
  * The least a process can do for the same dialogue as stats: the same
  * prompts, flushed before each read, the same 100 reads, and eight report
  * lines worked out in one pass over the values (no sorting, no mode).
- * bench/run measures stats against it.
+ * bench/run measures stats against it on input whose Mode line holds one
+ * key, where the dialogue is nearly the whole cost.  It reads as
+ * report_floor.c does, which adds what this leaves out (the sorted copy,
+ * the median of the two middle values, the tally and every key of the
+ * highest) and is the floor for the report; this one is the floor for
+ * the reading and writing alone, held to a goal of its own.
  */
 #include <math.h>
 #include <stdio.h>

@@ -4,7 +4,9 @@
  * copy of the values for the median, the range and the tally of whole
  * parts, and every key of the highest tally printed.  bench/run measures
  * stats against it on input whose Mode line lists every value, and on
- * values with three decimals and both signs.
+ * values with three decimals and both signs.  floor.c is this program
+ * without the sorted copy and the tally: the dialogue's cost alone, which
+ * this one's figures cannot tell apart from the report's.
  *
  * It reads with scanf on stdin, as a plain C program would: glibc's scanf
  * takes the stream's lock once for each call, not for each byte, and
