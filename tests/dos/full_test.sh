@@ -8,25 +8,22 @@
 # the byte, must do.
 # Usage: full_test.sh STATS.COM RUN.COM
 set -euo pipefail
-here=$(dirname "$0")
-drive=$(mktemp -d)
-trap 'rm -rf "$drive"' EXIT
-cp "$1" "$drive/STATS.COM"
-cp "$2" "$drive/RUN.COM"
-printf '2 1 2\r\n' >"$drive/IN"
-output=$'Total Number of Elements: Enter [1] Number: Enter [2] Number: \r\nTotal Numbers: 2\r\nMean: 1.500000\r\nMedian: 1.500000\r\nMode: 1 2 \r\nRange: 1 - 2\r\nSample Variance: 0.500000\r\nPopulation Variance: 0.250000\r\nSample Stdandrd Deviation: 0.707107\r\nPopulation Standard Deviation: 0.500000'
-prompts=$'Total Number of Elements: Enter [1] Number: Enter [2] Number: '
+. "$(dirname "$0")/session.sh"
+dos_drive "$1" "$2"
+output=$prompts_of_two$report_of_two
+prompts=$prompts_of_two
 # Room for all of it (114h bytes), for one byte less, and for the prompts
 # alone (3Eh), where the report's first write puts nothing.
 [ ${#output} -eq $((0x114)) ] && [ ${#prompts} -eq $((0x3e)) ]
-printf '@echo off\r\nRUN /F:114 STATS.COM IN A.OUT A.ERR A.ST\r\nRUN /F:113 STATS.COM IN B.OUT B.ERR B.ST\r\n'\
-'RUN /F:3E STATS.COM IN C.OUT C.ERR C.ST\r\n' >"$drive/T.BAT"
-"$here/dosbox-run" "$drive" T.BAT 120 || {
+dos_run 120 <<'EOF' || {
+RUN /F:114 STATS.COM IN A.OUT A.ERR A.ST
+RUN /F:113 STATS.COM IN B.OUT B.ERR B.ST
+RUN /F:3E STATS.COM IN C.OUT C.ERR C.ST
+EOF
     echo "FAILED: the runs did not all end by themselves; those that did:" $(cd "$drive" && ls -- *.ST 2>/dev/null)
     exit 1
 }
 
-. "$here/check.sh"
 message=$'stats: cannot write the report: No space left on device\r\n'
 check room "$drive/A.ST" 0
 check room "$drive/A.ERR" ''

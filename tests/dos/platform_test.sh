@@ -5,12 +5,8 @@
 # they share one open file.
 # Usage: platform_test.sh RUN.COM PLATFORM.COM
 set -euo pipefail
-here=$(dirname "$0")
-drive=$(mktemp -d)
-trap 'rm -rf "$drive"' EXIT
-cp "$1" "$drive/RUN.COM"
-cp "$2" "$drive/PLATFORM.COM"
-printf '2 1 2\r\n' >"$drive/IN"
+. "$(dirname "$0")/session.sh"
+dos_drive "$1" "$2"
 
 # name, stdin, stdout, stderr (as RUN takes them), expected answer: the sum
 # of 1 typed, 2 stdout on screen, 4 stderr on screen, 8 pipe, 16 one.
@@ -27,15 +23,11 @@ cases=(
     "one-file IN O6 = 16"
     "one-null IN NUL = 16"
 )
-batch='@echo off\r\n'
 for i in "${!cases[@]}"; do
     read -r name in out err expected <<<"${cases[$i]}"
-    batch+="RUN PLATFORM.COM $in $out $err S$i\\r\\n"
-done
-printf "$batch" >"$drive/T.BAT"
-"$here/dosbox-run" "$drive" T.BAT
+    echo "RUN PLATFORM.COM $in $out $err S$i"
+done | dos_run
 
-failed=0
 for i in "${!cases[@]}"; do
     read -r name in out err expected <<<"${cases[$i]}"
     got=$(cat "$drive/S$i" 2>/dev/null || echo none)

@@ -6,20 +6,18 @@
 # Usage: random_test.sh HOST-STATS WRITE-RANDOM STATS.COM RUN.COM RUNS [SEED]
 set -euo pipefail
 host=$1
-here=$(dirname "$0")
-drive=$(mktemp -d)
-expect=$(mktemp -d)
-trap 'rm -rf "$drive" "$expect"' EXIT
+. "$(dirname "$0")/session.sh"
+dos_drive "$3" "$4"
+expect=$work/expect
+mkdir "$expect"
 "$2" "$drive" "$5" ${6:+"$6"}
-cp "$3" "$drive/STATS.COM"
-cp "$4" "$drive/RUN.COM"
 while read -r n; do
     status=0
     "$host" <"$drive/$n.IN" >"$expect/$n.out" 2>"$expect/$n.err" || status=$?
     perl -pi -e 's/\n/\r\n/' "$expect/$n.out" "$expect/$n.err"
     printf '%s' "$status" >"$expect/$n.st"
 done <"$drive/runs"
-"$here/dosbox-run" "$drive" RANDOM.BAT
+"$dos_tests/dosbox-run" "$drive" RANDOM.BAT
 
 failed=0
 while read -r n; do

@@ -7,18 +7,15 @@
 # enough, and one paragraph less is refused, before anything is read.
 # Usage: startup_test.sh STATS.COM RUN.COM NO386.COM
 set -euo pipefail
-here=$(dirname "$0")
-drive=$(mktemp -d)
-trap 'rm -rf "$drive"' EXIT
-cp "$1" "$drive/STATS.COM"
-cp "$2" "$drive/RUN.COM"
-cp "$3" "$drive/NO386.COM"
-printf '2 1 2\r\n' >"$drive/IN"
-printf '@echo off\r\nRUN NO386.COM IN A.OUT A.ERR A.ST\r\nRUN STATS.COM IN C.OUT C.ERR C.ST\r\n'\
-'RUN /M:1000 STATS.COM IN D.OUT D.ERR D.ST\r\nRUN /M:FFF STATS.COM IN E.OUT E.ERR E.ST\r\n' >"$drive/T.BAT"
-"$here/dosbox-run" "$drive" T.BAT
+. "$(dirname "$0")/session.sh"
+dos_drive "$1" "$2" "$3"
+dos_run <<'EOF'
+RUN NO386.COM IN A.OUT A.ERR A.ST
+RUN STATS.COM IN C.OUT C.ERR C.ST
+RUN /M:1000 STATS.COM IN D.OUT D.ERR D.ST
+RUN /M:FFF STATS.COM IN E.OUT E.ERR E.ST
+EOF
 
-. "$here/check.sh"
 check no-386 "$drive/A.ERR" $'stats: needs a 386 or newer processor\r\n'
 check no-386 "$drive/A.OUT" ''
 check no-386 "$drive/A.ST" 1

@@ -5,14 +5,10 @@
 # Usage: table_test.sh CASES STATS.COM RUN.COM
 set -euo pipefail
 cases=$1
-here=$(dirname "$0")
-drive=$(mktemp -d)
-trap 'rm -rf "$drive"' EXIT
-cp "$cases"/dos/* "$drive"/
-cp "$2" "$drive/STATS.COM"
-cp "$3" "$drive/RUN.COM"
+. "$(dirname "$0")/session.sh"
+dos_drive "$2" "$3" "$cases"/dos/*
 start=$(date +%s%N)
-"$here/dosbox-run" "$drive" TABLE.BAT
+"$dos_tests/dosbox-run" "$drive" TABLE.BAT
 echo "DOSBox ran $(wc -l <"$cases/cases") runs in $((($(date +%s%N) - start) / 1000000)) ms"
 
 failed=0
