@@ -156,15 +156,7 @@ type_lines() {
     done
 }
 
-report_1_5_7='Total Numbers: 3
-Mean: 4.333333
-Median: 5.000000
-Mode: 1 5 7
-Range: 1 - 7
-Sample Variance: 9.333334
-Population Variance: 6.222223
-Sample Stdandrd Deviation: 3.055051
-Population Standard Deviation: 2.494438'
+. "$(dirname "$0")/../terminal/screens.sh"
 
 case $case_name in
 refusal)

@@ -13,11 +13,7 @@ set -euo pipefail
 case_name=$1
 stats=$2
 patience=60  # seconds for any one thing to show up
-
-work=$(mktemp -d)
-socket="$work/tmux"
-trap 'tmux -S "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
-terminal() { tmux -S "$socket" "$@"; }
+. "$(dirname "$0")/tmux.sh"
 
 # The run, in a shell with job control, so that stats has a process group
 # of its own (as at an interactive shell) and Ctrl-Z stops it alone: the
@@ -65,32 +61,8 @@ esac
 printf -v command 'env -u EDITRC TERM=%q LC_ALL=%q HOME=%q bash %q %q %q %q' \
     "$term" "$locale" "$work/home" "$work/run" "$work" "${redirect:-none}" "$stats"
 # tmux itself reads what is typed as UTF-8.
-LC_ALL=C.UTF-8 terminal -f /dev/null new-session -d -x 80 -y 40 -s test "$command"
-terminal set-option -t test remain-on-exit on
-terminal pipe-pane -t test -o "cat >>'$work/sent'"
-tty=$(terminal display-message -p -t test '#{pane_tty}')
+LC_ALL=C.UTF-8 start_terminal 80 40 "$command"
 
-screen() { terminal capture-pane -p -J -S - -t test | sed -e 's/Pane is dead (.*)$//' -e 's/ *$//' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
-
-# The window alone, without what has scrolled (or been cleared) off it.
-visible() { terminal capture-pane -p -J -t test | sed -e 's/Pane is dead (.*)$//' -e 's/ *$//' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
-
-fail() {
-    printf 'line_editor_test %s: %s\n--- screen\n%s\n---\n' "$case_name" "$1" "$(screen)" >&2
-    exit 1
-}
-
-# Polls until COMMAND... succeeds, or fails with WHAT.
-until_true() {
-    local what=$1 deadline=$((SECONDS + patience))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "$what"
-        sleep 0.02
-    done
-}
-
-shows() { [[ "$(screen)" == *"$1"* ]]; }
 # The last line is TEXT, or ends with a blank and TEXT.
 ends_with() {
     local shown
@@ -110,26 +82,12 @@ await_prompt() {
     until_true "the screen does not end with '$1'" ends_with "$1"
     until_true "the editor does not take the terminal at '$1'" editing
 }
-await() { until_true "no '$1' on the screen" shows "$1"; }
-keys() { terminal send-keys -t test "$@"; }
-text() { terminal send-keys -t test -l -- "$1"; }
 
 finish() {
     until_true "the program did not end" ended
     status=$(cat "$work/status")
     cmp -s "$work/before" "$work/after" ||
         fail "the terminal's settings differ after the run: $(cat "$work/before") before, $(cat "$work/after") after"
-}
-
-expect() {
-    local expected=$1 want_status=$2 seen
-    finish
-    seen=$(screen)
-    if [ "$seen" != "$expected" ]; then
-        diff <(printf '%s\n' "$expected") <(printf '%s\n' "$seen") >&2 || true
-        fail "the screen differs (- expected, + seen)"
-    fi
-    [ "$status" = "$want_status" ] || fail "exit status $status, not $want_status"
 }
 
 # stats: the child of the run's shell, itself the child of env's exec.

@@ -12,11 +12,8 @@ export LC_ALL=C.UTF-8
 case_name=$1
 shift
 patience=30  # seconds for any one thing to show up
-
-work=$(mktemp -d)
-socket="$work/tmux"
-trap 'tmux -S "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
-terminal() { tmux -S "$socket" "$@"; }
+. "$(dirname "$0")/../terminal/tmux.sh"
+. "$(dirname "$0")/../terminal/screens.sh"
 
 # The program in a window of 100 columns, alone or with its stdout through
 # a pipe (`stats | more` at a console) to a program that copies each thing
@@ -39,75 +36,24 @@ else
     command="$command; echo \$? >'$work/status'"
 fi
 printf '%s\n' "$command" >"$work/run"
-terminal -f /dev/null new-session -d -x 100 -y 50 -s test "exec bash '$work/run'"
-terminal set-option -t test remain-on-exit on
-# What the program sends the terminal, escape sequences and all.
-terminal pipe-pane -t test -o "cat >>'$work/sent'"
+start_terminal 100 50 "exec bash '$work/run'"
 
-# The screen as the terminal shows it, without trailing spaces or tmux's
-# own line once the program has ended; $(screen) drops the empty lines at
-# its foot.
-screen() { terminal capture-pane -p -J -S - -t test | sed -e 's/Pane is dead (.*)$//' -e 's/ *$//'; }
-
-# Says what went wrong, and what the screen showed (SHOWN, or else now).
-fail() {
-    printf 'console_test %s: %s\n--- screen\n%s\n---\n' "$case_name" "$1" "${2-$(screen)}" >&2
-    exit 1
+# Whether the screen shows TEXT as its last line: the program has printed
+# it and waits for the answer.
+last_line_is() {
+    local shown
+    shown=$(screen) && on_course "$shown" && [ "${shown##*$'\n'}" = "$1" ]
 }
-
-# The screen as it must stand at the end, where the case knows it: each
-# screen on the way there is the start of it, so that any other fails at
-# once rather than after the wait for what will never show.
-picture=
-on_course() {
-    [ -z "$picture" ] || [[ "$picture" == "$1"* ]] ||
-        fail "the screen has gone wrong: it is not the start of
-$picture" "$1"
-}
-
-# Waits until the screen shows TEXT, which may run over several lines.
-await() {
-    local deadline=$((SECONDS + patience)) shown
-    until shown=$(screen) && on_course "$shown" && [[ "$shown" == *"$1"* ]]; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "no '$1' on the screen"
-        sleep 0.05
-    done
-}
-
-# Waits until the screen shows TEXT as its last line: the program has
-# printed it and waits for the answer.
-await_prompt() {
-    local deadline=$((SECONDS + patience)) shown
-    until shown=$(screen) && on_course "$shown" && [ "${shown##*$'\n'}" = "$1" ]; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "the screen does not end with '$1'"
-        sleep 0.05
-    done
-}
+await_prompt() { until_true "the screen does not end with '$1'" last_line_is "$1"; }
 
 # Waits until wine's console has taken the terminal: the terminal's own
 # echo is off.
-await_console() {
-    local deadline=$((SECONDS + patience)) tty
-    tty=$(terminal display-message -p -t test '#{pane_tty}')
-    until [[ "$(stty -F "$tty" -a)" == *" -echo "* ]]; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "the console did not take the terminal"
-        sleep 0.05
-    done
-}
-
-# Types each argument as a line of its own, Enter after each, at once.
-type_lines() {
-    local line
-    for line in "$@"; do
-        terminal send-keys -t test -l -- "$line"
-        terminal send-keys -t test Enter
-    done
-}
+echo_off() { [[ "$(stty -F "$tty" -a)" == *" -echo "* ]]; }
+await_console() { until_true "the console did not take the terminal" echo_off; }
 
 # The processes that hold the window's terminal open, with their commands.
 holders() {
-    local tty fd pid
-    tty=$(terminal display-message -p -t test '#{pane_tty}')
+    local fd pid
     for fd in /proc/[0-9]*/fd/*; do
         [ "$(readlink "$fd" 2>/dev/null)" = "$tty" ] || continue
         pid=${fd#/proc/}
@@ -139,18 +85,6 @@ finish() {
     done
 }
 
-# The screen as it must stand, trailing spaces left out; then the exit
-# status.
-expect() {
-    local expected=$1 want_status=$2 seen
-    seen=$(screen)
-    if [ "$seen" != "$expected" ]; then
-        diff <(printf '%s\n' "$expected") <(printf '%s\n' "$seen") >&2 || true
-        fail "the screen differs (- expected, + seen)"
-    fi
-    [ "$status" = "$want_status" ] || fail "exit status $status, not $want_status"
-}
-
 # wine's console shows each write as one update, the cursor hidden while
 # it draws: the text from FIRST to LAST (words, with no space in them) must
 # come within one such update, with no cursor shown (ESC [?25h) inside.
@@ -162,16 +96,6 @@ one_write() {
     sent=${sent%%"$2"*}
     [[ "$sent" != *$'\e[?25h'* ]] || fail "'$1' ... '$2' came in more than one write: $(cat -v <<<"$sent")"
 }
-
-report_1_5_7='Total Numbers: 3
-Mean: 4.333333
-Median: 5.000000
-Mode: 1 5 7
-Range: 1 - 7
-Sample Variance: 9.333334
-Population Variance: 6.222223
-Sample Stdandrd Deviation: 3.055051
-Population Standard Deviation: 2.494438'
 
 # Typed as a person does, each line once its prompt shows: 1 x 2 is
 # refused at x, the 2 after it dropped, and the same prompt asked again.
@@ -194,7 +118,6 @@ $report_1_5_7"
     await_prompt 'Enter [3] Number:'
     type_lines 7
     await 'Population Standard Deviation: 2.494438'
-    finish
     expect "$picture" 0
 }
 
@@ -225,7 +148,6 @@ Total Number of Elements:'
     await 'Enter [1] Number:
 Enter [1] Number:'
     type_lines 1 5 7
-    finish
     expect "$picture" 0
     ;;
 paste)
@@ -240,7 +162,6 @@ Enter [3] Number: 7
 $report_1_5_7"
     await_prompt 'Total Number of Elements:'
     type_lines 3 1 x 5 7
-    finish
     expect "$picture" 0
     ;;
 editing)
@@ -266,12 +187,11 @@ Population Standard Deviation: 26.398653"
     await_prompt 'Enter [1] Number:'
     type_lines 1
     await_prompt 'Enter [2] Number:'
-    terminal send-keys -t test 7 Left 5 Enter
+    keys 7 Left 5 Enter
     await_prompt 'Enter [3] Number:'
-    terminal send-keys -t test Up
+    keys Up
     await 'Enter [3] Number: 57'
-    terminal send-keys -t test Enter
-    finish
+    keys Enter
     expect "$picture" 0
     ;;
 pipe)
@@ -287,14 +207,9 @@ errors-to-file)
     type_lines 3
     await_prompt 'Enter [1] Number:'
     type_lines '1 x 2'
-    deadline=$((SECONDS + patience))
-    until grep -q dropped "$work/err" 2>/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "no message in the file"
-        sleep 0.05
-    done
+    until_true "no message in the file" grep -q dropped "$work/err"
     # A console echoes typing only once the program reads it.
     type_lines y 5 7
-    finish
     expect "Total Number of Elements: 3
 Enter [1] Number: 1 x 2
 Enter [2] Number:
@@ -318,7 +233,6 @@ stats: 'x' is not a number such as 2.5, -3 or 1e6; dropped: '2'
 7"
     await_console
     type_lines 3 '1 x 2' 5 7
-    finish
     expect "$picture" 0
     ;;
 long)
@@ -371,7 +285,6 @@ characters)
     await "U+202F"
     await_prompt 'Enter [1] Number:'
     type_lines 1 2
-    finish
     expect "Total Number of Elements: 2
 Enter [1] Number: ½ é
 stats: '½' is not a number such as 2.5, -3 or 1e6; '½' is U+00BD; dropped: 'é'
@@ -382,15 +295,7 @@ stats: '1${nnbsp}000' is not a number such as 2.5, -3 or 1e6; '$nnbsp' is U+202F
 Enter [1] Number: 1
 Enter [2] Number: 2
 
-Total Numbers: 2
-Mean: 1.500000
-Median: 1.500000
-Mode: 1 2
-Range: 1 - 2
-Sample Variance: 0.500000
-Population Variance: 0.250000
-Sample Stdandrd Deviation: 0.707107
-Population Standard Deviation: 0.500000" 0
+$report_1_2" 0
     ;;
 astral)
     # A character beyond U+FFFF comes from the console as two UTF-16
@@ -405,21 +310,12 @@ Total Number of Elements: 2
 Enter [1] Number: 1
 Enter [2] Number: 2
 
-Total Numbers: 2
-Mean: 1.500000
-Median: 1.500000
-Mode: 1 2
-Range: 1 - 2
-Sample Variance: 0.500000
-Population Variance: 0.250000
-Sample Stdandrd Deviation: 0.707107
-Population Standard Deviation: 0.500000"
+$report_1_2"
     await_prompt 'Total Number of Elements:'
     type_lines "2$grin"
     await "U+1F600"
     await_prompt 'Total Number of Elements:'
     type_lines 2 1 2
-    finish
     expect "$picture" 0
     ;;
 wide-line)
@@ -448,15 +344,7 @@ Total Number of Elements: 2
 Enter [1] Number: 1
 Enter [2] Number: 2
 
-Total Numbers: 2
-Mean: 1.500000
-Median: 1.500000
-Mode: 1 2
-Range: 1 - 2
-Sample Variance: 0.500000
-Population Variance: 0.250000
-Sample Stdandrd Deviation: 0.707107
-Population Standard Deviation: 0.500000" ]] || fail "the refusal and the report are not on the screen as they must be"
+$report_1_2" ]] || fail "the refusal and the report are not on the screen as they must be"
     ;;
 ctrl-c)
     # Ctrl-C at a prompt ends the run at once: no message, no report.
@@ -466,8 +354,7 @@ ctrl-c)
     # read is not taken for the end of the input.
     picture='Total Number of Elements:'
     await_prompt 'Total Number of Elements:'
-    terminal send-keys -t test C-c
-    finish
+    keys C-c
     expect "$picture" 0
     ;;
 *)
