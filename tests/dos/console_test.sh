@@ -164,27 +164,13 @@ refusal)
     # asked again; the message stands on a line of its own.
     type_lines 3 '1 x 2' 5 7
     status=0
-    expected="Total Number of Elements: 3
-Enter [1] Number: 1 x 2
-Enter [2] Number:
-stats: 'x' is not a number such as 2.5, -3 or 1e6; dropped: '2'
-Enter [2] Number: 5
-Enter [3] Number: 7
-
-$report_1_5_7"
+    expected=$refusal_screen
     ;;
 empty-enter)
     # Enter alone asks again, at the count and at a value.
     type_lines '' 3 '' 1 5 7
     status=0
-    expected="Total Number of Elements:
-Total Number of Elements: 3
-Enter [1] Number:
-Enter [1] Number: 1
-Enter [2] Number: 5
-Enter [3] Number: 7
-
-$report_1_5_7"
+    expected=$empty_enter_screen
     ;;
 ctrl-z)
     # Ctrl-Z, then Enter, ends the input.  DOSBox echoes the Ctrl-Z as

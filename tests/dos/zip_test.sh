@@ -83,15 +83,6 @@ if tr -d '\r' <"$files/DOC/STATS/README.TXT" | LC_ALL=C awk 'length($0) > 80 { e
 fi
 grep -q '^MIT License'$'\r$' "$files/DOC/STATS/LICENSE.TXT" || { echo "LICENSE.TXT is not the MIT licence"; fail=1; }
 
-# The same zip from two build directories, as two builders would have.
-export SOURCE_DATE_EPOCH=1766448000
-for tree in one two; do
-    cmake -S "$source" -B "$out/$tree" --toolchain "$source/cmake/dos.cmake" -DBUILD_TESTING=OFF >/dev/null
-    cmake --build "$out/$tree" --parallel --target stats >/dev/null
-    cpack --config "$out/$tree/CPackConfig.cmake" -G ZIP -B "$out/$tree-zip" >/dev/null
-done
-if ! cmp "$out/one-zip/STATS.ZIP" "$out/two-zip/STATS.ZIP"; then
-    echo "two builds of the same sources gave different zips"
-    fail=1
-fi
+. "$(dirname "$0")/../packaging/zip_twice.sh"
+zip_twice dos.cmake "STATS.ZIP"
 exit $fail

@@ -106,6 +106,15 @@ Sample Variance: 2.000000
 Population Variance: 1.000000
 Sample Stdandrd Deviation: 1.414214
 Population Standard Deviation: 1.000000'
+report_2_43='Total Numbers: 2
+Mean: 22.500000
+Median: 22.500000
+Mode: 2 43
+Range: 2 - 43
+Sample Variance: 840.500000
+Population Variance: 420.250000
+Sample Stdandrd Deviation: 28.991379
+Population Standard Deviation: 20.500000'
 
 # The count 2, then the values 2 and 4, each once its prompt shows.
 count_2() {
@@ -358,15 +367,7 @@ Enter [2] Number:
 stats: 'x' is not a number such as 2.5, -3 or 1e6; dropped: '9'
 Enter [2] Number: 43
 
-Total Numbers: 2
-Mean: 22.500000
-Median: 22.500000
-Mode: 2 43
-Range: 2 - 43
-Sample Variance: 840.500000
-Population Variance: 420.250000
-Sample Stdandrd Deviation: 28.991379
-Population Standard Deviation: 20.500000" 0
+$report_2_43" 0
     ;;
 errors-to-file)
     # stats 2>err.txt: the message goes to the file, and the prompt asked
@@ -387,15 +388,7 @@ Enter [1] Number: 2 x 9
 Enter [2] Number:
 Enter [2] Number: 43
 
-Total Numbers: 2
-Mean: 22.500000
-Median: 22.500000
-Mode: 2 43
-Range: 2 - 43
-Sample Variance: 840.500000
-Population Variance: 420.250000
-Sample Stdandrd Deviation: 28.991379
-Population Standard Deviation: 20.500000" 0
+$report_2_43" 0
     [ "$(cat "$work/err")" = "stats: 'x' is not a number such as 2.5, -3 or 1e6; dropped: '9'" ] ||
         fail "the message file holds: $(cat "$work/err")"
     ;;

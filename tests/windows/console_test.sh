@@ -100,14 +100,7 @@ one_write() {
 # Typed as a person does, each line once its prompt shows: 1 x 2 is
 # refused at x, the 2 after it dropped, and the same prompt asked again.
 type_refusal() {
-    picture="Total Number of Elements: 3
-Enter [1] Number: 1 x 2
-Enter [2] Number:
-stats: 'x' is not a number such as 2.5, -3 or 1e6; dropped: '2'
-Enter [2] Number: 5
-Enter [3] Number: 7
-
-$report_1_5_7"
+    picture=$refusal_screen
     await_prompt 'Total Number of Elements:'
     type_lines 3
     await_prompt 'Enter [1] Number:'
@@ -130,14 +123,7 @@ refusal)
     ;;
 empty-enter)
     # Enter alone asks again, at the count and at a value.
-    picture="Total Number of Elements:
-Total Number of Elements: 3
-Enter [1] Number:
-Enter [1] Number: 1
-Enter [2] Number: 5
-Enter [3] Number: 7
-
-$report_1_5_7"
+    picture=$empty_enter_screen
     await_prompt 'Total Number of Elements:'
     type_lines ''
     await 'Total Number of Elements:

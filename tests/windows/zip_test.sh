@@ -55,15 +55,6 @@ if ! STATS_UNDER_TEST="$out/files/$name/stats.exe" "$@" "$run_tests" --gtest_fil
     fail=1
 fi
 
-# The same zip from two build directories, as two builders would have.
-export SOURCE_DATE_EPOCH=1766448000
-for tree in one two; do
-    cmake -S "$source" -B "$out/$tree" --toolchain "$source/cmake/mingw-w64.cmake" -DBUILD_TESTING=OFF >/dev/null
-    cmake --build "$out/$tree" --parallel --target stats >/dev/null
-    cpack --config "$out/$tree/CPackConfig.cmake" -G ZIP -B "$out/$tree-zip" >/dev/null
-done
-if ! cmp "$out/one-zip/$name.zip" "$out/two-zip/$name.zip"; then
-    echo "two builds of the same sources gave different zips"
-    fail=1
-fi
+. "$(dirname "$0")/../packaging/zip_twice.sh"
+zip_twice mingw-w64.cmake "$name.zip"
 exit $fail
