@@ -130,6 +130,19 @@ values_2_4() {
     text 4
     keys Enter
 }
+# Once the keys have made the count COUNT: its refusal, then the count 2
+# and the values 2 and 4.
+too_large_then_2_4() {
+    count_2
+    values_2_4
+    expect "Total Number of Elements: $1
+stats: the count '$1' is too large; at most 100 numbers
+Total Number of Elements: 2
+Enter [1] Number: 2
+Enter [2] Number: 4
+
+$report_2_4" 0
+}
 
 case $case_name in
 arrows)
@@ -139,17 +152,7 @@ arrows)
     keys Left Left
     text 4
     keys Enter
-    await_prompt 'Total Number of Elements:'
-    text 2
-    keys Enter
-    values_2_4
-    expect "Total Number of Elements: 412
-stats: the count '412' is too large; at most 100 numbers
-Total Number of Elements: 2
-Enter [1] Number: 2
-Enter [2] Number: 4
-
-$report_2_4" 0
+    too_large_then_2_4 412
     ;;
 history)
     # A refused answer recalled with Up, mended and sent again; Up twice
@@ -412,17 +415,7 @@ editrc)
     keys Escape
     text i4
     keys Enter
-    await_prompt 'Total Number of Elements:'
-    text 2
-    keys Enter
-    values_2_4
-    expect "Total Number of Elements: 142
-stats: the count '142' is too large; at most 100 numbers
-Total Number of Elements: 2
-Enter [1] Number: 2
-Enter [2] Number: 4
-
-$report_2_4" 0
+    too_large_then_2_4 142
     ;;
 eof)
     # Ctrl-D on an empty line ends the input; in the middle of a line it
