@@ -274,37 +274,62 @@ uint64_t SquareRootOfDouble(uint64_t a)
     return RoundAndPack(false, e / 2 + 0x3fe, root << 9 | (remainder != 0 ? 1 : 0));
 }
 
+// The double of a float, and the float of a double, a 32-bit half at a
+// time: the statistics widen and narrow about 3,700 times a report, and
+// a 64-bit shift is several instructions on a 386.
 uint64_t WidenFloat(uint32_t a)
 {
-    const uint64_t sign = static_cast<uint64_t>(a & kFloatSign) << 32;
-    int exp = static_cast<int>(a >> 23 & 0xff);
-    uint32_t fraction = a & 0x7fffff;
-    if (exp == 0xff)
-        return sign | kInfinity | (fraction != 0 ? kQuiet : 0) | static_cast<uint64_t>(fraction) << 29;
-    if (exp == 0) {
-        if (fraction == 0)
-            return sign;
-        const int shift = __builtin_clz(fraction) - 8;
-        fraction = fraction << shift & 0x7fffff;
-        exp = 1 - shift;
+    const uint32_t sign = a & kFloatSign;
+    uint32_t magnitude = a & ~kFloatSign;
+    if (magnitude >= kFloatInfinity) {
+        const uint32_t quiet = magnitude != kFloatInfinity ? 0x80000 : 0;
+        return static_cast<uint64_t>(sign | 0x7ff00000 | quiet | (magnitude >> 3 & 0xfffff)) << 32 | static_cast<uint32_t>(a << 29);
     }
-    return sign | static_cast<uint64_t>(exp + 0x380) << 52 | static_cast<uint64_t>(fraction) << 29;
+    if (magnitude == 0)
+        return static_cast<uint64_t>(sign) << 32;
+    // The exponent field moves from bit 23 to bit 20 (3 down) and gains
+    // 3FFh - 7Fh.  A subnormal is first shifted until its leading one is
+    // the exponent field's lowest bit, exponent 1, as if that much bigger.
+    uint32_t bias = 0x38000000;
+    if (magnitude < 0x800000) {
+        const int shift = __builtin_clz(magnitude) - 8;
+        magnitude <<= shift;
+        bias -= static_cast<uint32_t>(shift) << 20;
+    }
+    return static_cast<uint64_t>(sign | ((magnitude >> 3) + bias)) << 32 | static_cast<uint32_t>(magnitude << 29);
 }
 
 uint32_t NarrowDouble(uint64_t a)
 {
-    const uint32_t sign = static_cast<uint32_t>(a >> 32) & kFloatSign;
-    const int exp = ExponentOf(a);
-    const uint64_t fraction = a & kFraction;
-    if (exp == 0x7ff)
-        return sign | kFloatInfinity | (fraction != 0 ? 0x400000 | static_cast<uint32_t>(fraction >> 29) : 0);
+    const auto high = static_cast<uint32_t>(a >> 32);
+    const auto low = static_cast<uint32_t>(a);
+    const uint32_t sign = high & kFloatSign;
+    const uint32_t magnitude = high & ~kFloatSign;
+    // A float that is normal (the double's biased exponent 381h to 47Eh),
+    // as the statistics' are: the double's high 31 bits after the sign,
+    // rebiased, and the low 29 rounded away.  A carry out of the fraction
+    // goes into the exponent, up to infinity.
+    if (magnitude - 0x38100000 < 0x47f00000 - 0x38100000) {
+        uint32_t result = sign | ((magnitude - 0x38000000) << 3 | low >> 29);
+        const uint32_t rest = low & 0x1fffffff;
+        if (rest > 0x10000000 || (rest == 0x10000000 && (result & 1) != 0))
+            ++result;
+        return result;
+    }
+    // The float's 23 fraction bits: the double's high 20 and 3 of its low
+    // word.
+    const uint32_t fraction = (magnitude << 3 | low >> 29) & 0x7fffff;
+    if (magnitude >= 0x7ff00000) {
+        const bool nan = magnitude > 0x7ff00000 || low != 0;
+        return sign | kFloatInfinity | (nan ? 0x400000 | fraction : 0);
+    }
     // A subnormal double is far below half the least float.
-    if (exp == 0)
+    if (magnitude < 0x00100000)
         return sign;
     // As RoundAndPack, for a float: the leading one at bit 30, 7 bits to
-    // round away.
-    auto sig = static_cast<uint32_t>(ShiftRightJamInline(fraction, 22)) | 0x40000000;
-    int exp_float = exp - 0x381;
+    // round away, of which the lowest keeps the 22 below them.
+    uint32_t sig = 0x40000000 | fraction << 7 | (low >> 22 & 0x7f) | ((low & 0x3fffff) != 0 ? 1 : 0);
+    int exp_float = static_cast<int>(magnitude >> 20) - 0x381;
     if (exp_float < 0) {
         sig = static_cast<uint32_t>(ShiftRightJam(sig, -exp_float));
         exp_float = 0;
