@@ -183,17 +183,25 @@ uint64_t SubtractDoubles(uint64_t a, uint64_t b)
 
 uint64_t MultiplyDoubles(uint64_t a, uint64_t b)
 {
-    if (IsNan(a) || IsNan(b))
-        return PropagateNan(a, b);
     const bool negative = ((a ^ b) & kSign) != 0;
-    if (ExponentOf(a) == 0x7ff || ExponentOf(b) == 0x7ff)
-        return IsZero(a) || IsZero(b) ? kDefaultNan : SignOf(negative) | kInfinity;
-    if (IsZero(a) || IsZero(b))
-        return SignOf(negative);
-    int exp_a = 0;
-    int exp_b = 0;
-    const uint64_t sig_a = Unpack(a, exp_a) << 10;
-    const uint64_t sig_b = Unpack(b, exp_b) << 11;
+    int exp_a = ExponentOf(a);
+    int exp_b = ExponentOf(b);
+    uint64_t sig_a = (a & kFraction) | kHidden;
+    uint64_t sig_b = (b & kFraction) | kHidden;
+    // Two normal numbers, as the squares of the deviations are (400
+    // products a report), go straight to the product.
+    if (static_cast<unsigned>(exp_a - 1) >= 0x7fe || static_cast<unsigned>(exp_b - 1) >= 0x7fe) {
+        if (IsNan(a) || IsNan(b))
+            return PropagateNan(a, b);
+        if (exp_a == 0x7ff || exp_b == 0x7ff)
+            return IsZero(a) || IsZero(b) ? kDefaultNan : SignOf(negative) | kInfinity;
+        if (IsZero(a) || IsZero(b))
+            return SignOf(negative);
+        sig_a = Unpack(a, exp_a);
+        sig_b = Unpack(b, exp_b);
+    }
+    sig_a <<= 10;
+    sig_b <<= 11;
     // Leading ones at 62 and 63 give a product's at 125 or 126.
     uint64_t sig = MultiplyHighJam(sig_a, sig_b);
     int exp = exp_a + exp_b - 0x3ff;
@@ -260,10 +268,13 @@ uint64_t SquareRootOfDouble(uint64_t a)
     // time: those of sig, then zeros.  The double's 53 and the bit that
     // halves its last are enough, with what remains for the rest: no
     // root of a double lies halfway between two doubles.
+    // sig moves up two bits at a time, from bits 52 and 53 at its top.
     uint64_t root = 0;
     uint64_t remainder = 0;
-    for (int at = 52; at >= 52 - 2 * 53; at -= 2) {
-        remainder = remainder << 2 | (at >= 0 ? sig >> at & 3 : 0);
+    sig <<= 10;
+    for (int pair = 0; pair < 54; ++pair) {
+        remainder = remainder << 2 | sig >> 62;
+        sig <<= 2;
         const uint64_t trial = root << 2 | 1;
         root <<= 1;
         if (remainder >= trial) {
