@@ -125,7 +125,7 @@ uint64_t MultiplyHighJam(uint64_t a, uint64_t b)  // NOLINT(bugprone-easily-swap
     return high | (rest ? 1 : 0);
 }
 
-// a + b, neither a NaN.
+// a + b, both finite.
 uint64_t AddNumbers(uint64_t a, uint64_t b)
 {
     // The larger magnitude first; the bits without the sign are in the
@@ -139,8 +139,6 @@ uint64_t AddNumbers(uint64_t a, uint64_t b)
     const bool subtract = ((a ^ b) & kSign) != 0;
     int exp_a = ExponentOf(a);
     int exp_b = ExponentOf(b);
-    if (exp_a == 0x7ff)
-        return subtract && exp_b == 0x7ff ? kDefaultNan : a;
     // Nine bits up: room for a carry at bit 62, and for the bits of the
     // smaller that the alignment moves out.  A subnormal's exponent is 1
     // with no hidden one.
@@ -169,8 +167,16 @@ uint64_t AddNumbers(uint64_t a, uint64_t b)
 
 uint64_t AddDoubles(uint64_t a, uint64_t b)
 {
-    if (IsNan(a) || IsNan(b))
-        return PropagateNan(a, b);
+    // One look at the exponents keeps NaNs and infinities off the way of
+    // the report's 1,300 sums of finite numbers.
+    if (ExponentOf(a) == 0x7ff || ExponentOf(b) == 0x7ff) {
+        if (IsNan(a) || IsNan(b))
+            return PropagateNan(a, b);
+        // An infinity is the sum, unless two of opposite signs meet.
+        if (ExponentOf(a) != 0x7ff)
+            return b;
+        return ExponentOf(b) == 0x7ff && ((a ^ b) & kSign) != 0 ? kDefaultNan : a;
+    }
     return AddNumbers(a, b);
 }
 
