@@ -326,7 +326,7 @@ uint32_t NarrowDouble(uint64_t a)
     // as the statistics' are: the double's high 31 bits after the sign,
     // rebiased, and the low 29 rounded away.  A carry out of the fraction
     // goes into the exponent, up to infinity.
-    if (magnitude - 0x38100000 < 0x47f00000 - 0x38100000) {
+    if (magnitude >= 0x38100000 && magnitude < 0x47f00000) {
         uint32_t result = sign | ((magnitude - 0x38000000) << 3 | low >> 29);
         const uint32_t rest = low & 0x1fffffff;
         if (rest > 0x10000000 || (rest == 0x10000000 && (result & 1) != 0))
