@@ -1,5 +1,6 @@
 // Reading answers off a stream and checking each whole.
-#include "answer.h"
+#include "parse.h"
+#include "reader.h"
 #include "process.h"
 
 #include <gtest/gtest.h>

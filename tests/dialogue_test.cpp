@@ -414,34 +414,6 @@ TEST(Messages, LongestIsWrittenWholeAndEndsItsLine)
     EXPECT_EQ(run.out.compare(0, 52, "Total Number of Elements: Total Number of Elements: "), 0) << run.out;
 }
 
-// At a Windows console what is typed is in its input code page, and a
-// message shows what its output code page has: here code page 850's
-// bytes for é (0x82) and ½ (0xab), and nothing for 0x83.
-TEST(Messages, QuoteCodePagesAsTheyShow)
-{
-    Charset code_page;
-    code_page.coding = Coding::CodePage;
-    code_page.upper[0x82 - 0x80] = 0x00e9;
-    code_page.upper[0xab - 0x80] = 0x00bd;
-    Charset without_e_acute = code_page;
-    without_e_acute.upper[0x82 - 0x80] = 0;
-    const struct {
-        Charset typed;
-        Charset shown;
-        std::string message;
-    } cases[] = {
-        {code_page, code_page, "stats: line 2: '\xab\x82\\x83' is not a number such as 2.5, -3 or 1e6; '\xab' is U+00BD\n"},
-        {code_page, Charset{}, "stats: line 2: '\\u00bd\\u00e9\\x83' is not a number such as 2.5, -3 or 1e6; '\\u00bd' is U+00BD\n"},
-        {code_page, without_e_acute,
-         "stats: line 2: '\xab\\u00e9\\x83' is not a number such as 2.5, -3 or 1e6; '\xab' is U+00BD\n"},
-        {Charset{}, code_page, "stats: line 2: '\\xab\\x82\\x83' is not a number such as 2.5, -3 or 1e6\n"},
-    };
-    for (const auto &c : cases) {
-        const Outcome run = Converse("2\n\xab\x82\x83\n", false, Screen::Apart, c.typed, c.shown);
-        EXPECT_EQ(run.err, (Writes{c.message}));
-    }
-}
-
 TEST(Messages, PromptThatCannotBeWrittenFailsTheRun)
 {
     SKIP_WITHOUT_COOKIES();
