@@ -5,10 +5,12 @@
 #include "reader.h"
 #include "refusal.h"
 #include "report.h"
+#include "screen.h"
 #include "statistics.h"
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -23,30 +25,21 @@ struct Session {
                          // typist's screen, the message having gone aside
 };
 
-// "stats: ", on a line of its own where it would otherwise run on from a
-// prompt; a message written just before (a refusal the input's end
-// followed) has ended its line.
 Message StartMessage(const Session &session, bool enter_ended_the_line)
 {
-    Message message{{}, 0};
-    if (MessageStartsLine(session.console.screen, !session.message_last, enter_ended_the_line))
-        Add(message, "\n");
-    Add(message, "stats: ");
-    return message;
+    return StartMessage(session.console.screen, !session.message_last, enter_ended_the_line);
 }
 
 void Write(const Session &session, const Message &message)
 {
-    const Console &console = session.console;
-    WriteAfterPrompt(console.screen, console.out, console.err, message.text, message.length);
+    WriteAfterPrompt(session.console, message);
 }
 
 // Ends the typed line on the screen where a read handed over without one.
 void EndTheTypedLine(Session &session)
 {
-    const Console &console = session.console;
     if (TakeUnechoedLineEnd(session.reader))
-        EndTheTypedLine(console.screen, console.out, console.err);
+        EndTheTypedLine(session.console);
 }
 
 void ReportEnd(const Session &session, ReadStatus status)
@@ -95,14 +88,13 @@ bool Ask(Session &session, Answer &answer)
             ReportEnd(session, ReadStatus::End);
             return false;
         }
-        Text<48> prompt{{}, 0};
-        if (session.prompt_stands)
-            Add(prompt, "\n");
-        if (session.max == 0)
-            Add(prompt, "Total Number of Elements: ");
-        else
-            Add(prompt, "Enter [%d] Number: ", session.i + 1);
-        WritePrompt(console.out, prompt.text, prompt.length);
+        // After a refusal whose prompt still stands, on a line of its own.
+        const char *line_end = session.prompt_stands ? "\n" : "";
+        char prompt[48];
+        const int length = session.max == 0
+                               ? std::snprintf(prompt, sizeof prompt, "%sTotal Number of Elements: ", line_end)
+                               : std::snprintf(prompt, sizeof prompt, "%sEnter [%d] Number: ", line_end, session.i + 1);
+        WritePrompt(console.out, prompt, static_cast<std::size_t>(length));
         session.message_last = false;
         session.prompt_stands = false;
         // Only the terminal's echo can come between a prompt and what
@@ -120,16 +112,17 @@ bool Ask(Session &session, Answer &answer)
     }
 }
 
-// Asks until an answer that `parse` accepts into `taken`, the count's or a
-// value's.  False when none can come.
-template <typename Taken>
-bool Take(Session &session, Refusal (*parse)(const char *, std::size_t, Taken *), Taken &taken)
+// Asks until an answer is taken: as the count into `max` while there is
+// none, then as the next value into its slot of `arrNumbers`.  False when
+// none can come.
+bool Take(Session &session, std::int16_t &max, float *arrNumbers)
 {
     for (;;) {
         Answer answer;
         if (!Ask(session, answer))
             return false;
-        const Refusal refusal = parse(answer.text, answer.length, &taken);
+        const Refusal refusal = session.max == 0 ? ParseCount(answer.text, answer.length, &max)
+                                                 : ParseValue(answer.text, answer.length, &arrNumbers[session.i]);
         if (refusal == Refusal::None)
             return true;
         if (!Refuse(session, answer, refusal))
@@ -144,31 +137,28 @@ int RunDialogue(const Console &console)
     Session session{console, StartReading(console.in, console.interactive, console.text.ctrl_z_ends), 0, 0, false, false, false};
     float arrNumbers[100];
     std::int16_t max = 0;
-    if (!Take(session, ParseCount, max))
+    if (!Take(session, max, arrNumbers))
         return 1;
     session.max = max;
     for (; session.i < max; ++session.i) {
-        if (!Take(session, ParseValue, arrNumbers[session.i]))
+        if (!Take(session, max, arrNumbers))
             return 1;
     }
 
-    Report report{{}, 0};
-    AddCountLine(report, max);
-    const float mean = CalculateMean(arrNumbers, max);
-    const char *mode = CalculateMode(arrNumbers, max);
-    const float median = CalculateMedian(arrNumbers, max);
-    const char *range = CalculateRange(arrNumbers, max);
-    const float variance = CalculateVariane(arrNumbers, max);
-    const float samplevariance = CalculateSampleVariane(arrNumbers, max);
-    const float devi = GetStandardDeviation(arrNumbers, max);
-    const float sampledevi = GetSampleStandardDeviation(arrNumbers, max);
-    AddStatisticsLines(report, Statistics{mean, mode, median, range, variance, samplevariance, devi, sampledevi});
+    Statistics results;
+    results.mean = CalculateMean(arrNumbers, max);
+    results.mode = CalculateMode(arrNumbers, max);
+    results.median = CalculateMedian(arrNumbers, max);
+    results.range = CalculateRange(arrNumbers, max);
+    results.variance = CalculateVariane(arrNumbers, max);
+    results.samplevariance = CalculateSampleVariane(arrNumbers, max);
+    results.devi = GetStandardDeviation(arrNumbers, max);
+    results.sampledevi = GetSampleStandardDeviation(arrNumbers, max);
 
     int error = 0;
-    if (!WriteReport(console.out, report, error)) {
+    if (!WriteReport(console.out, max, results, error)) {
         // Nothing of the report stands before the message: out failed.
-        Message message{{}, 0};
-        Add(message, "stats: ");
+        Message message = StartMessage(Screen::Apart, false, false);
         AddUnwrittenReport(message, error);
         Write(session, message);
         return 1;

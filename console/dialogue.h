@@ -3,20 +3,7 @@
 #ifndef STATS_DIALOGUE_H
 #define STATS_DIALOGUE_H
 
-#include "charset.h"
-#include "screen.h"
-
-#include <cstdio>
-
-struct Console {
-    std::FILE *in;
-    std::FILE *out;
-    std::FILE *err;
-    bool interactive;  // someone types the answers: ask again after a refusal
-                       // or an empty line
-    Screen screen;
-    TextCoding text{};  // how stdin codes what is typed, and what err shows
-};
+#include "console.h"
 
 // Returns the exit status: 0 after a complete report; 1 when the input ends
 // early or holds an answer that is refused and cannot be asked again, or

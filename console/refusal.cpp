@@ -247,8 +247,5 @@ void AddReadEnd(Message &message, ReadStatus status, const Reader &reader, std::
 
 void AddUnwrittenReport(Message &message, int error)
 {
-    Add(message, "cannot write the report");
-    if (error != 0)
-        Add(message, ": %s", std::strerror(error));
-    Add(message, "\n");
+    Add(message, "cannot write the report%s%s\n", error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
 }

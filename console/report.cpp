@@ -1,16 +1,18 @@
 #include "report.h"
 
+#include "compose.h"
 #include "platform.h"
 
 #include <cerrno>
 
-void AddCountLine(Report &report, std::int16_t max)
-{
-    Add(report, "\nTotal Numbers: %d", max);
-}
+// Nine lines; the mode's may name 100 whole parts of up to 11 characters,
+// each with a space.
+using Report = Text<2048>;
 
-void AddStatisticsLines(Report &report, const Statistics &statistics)
+bool WriteReport(std::FILE *out, std::int16_t max, const Statistics &statistics, int &error)
 {
+    Report report{{}, 0};
+    Add(report, "\nTotal Numbers: %d", max);
     Add(report, "\nMean: %f", static_cast<double>(statistics.mean));
     Add(report, "\nMedian: %f", static_cast<double>(statistics.median));
     Add(report, "\nMode: %s", statistics.mode);
@@ -19,15 +21,11 @@ void AddStatisticsLines(Report &report, const Statistics &statistics)
     Add(report, "\nPopulation Variance: %f", static_cast<double>(statistics.variance));
     Add(report, "\nSample Stdandrd Deviation: %f", static_cast<double>(statistics.sampledevi));
     Add(report, "\nPopulation Standard Deviation: %f", static_cast<double>(statistics.devi));
-}
-
-bool WriteReport(std::FILE *out, const Report &report, int &error)
-{
     // A write that fails may do so in fwrite, and fflush then has nothing
     // left to write, nor a reason to give.
     errno = 0;
-    std::fwrite(report.text, 1, report.length, out);
     error = 0;
+    std::fwrite(report.text, 1, report.length, out);
     if (std::fflush(out) == 0 && std::ferror(out) == 0)
         return true;
     error = ReasonOfFailedWrite(errno);

@@ -4,14 +4,8 @@
 #ifndef STATS_REPORT_H
 #define STATS_REPORT_H
 
-#include "compose.h"
-
 #include <cstdint>
 #include <cstdio>
-
-// Nine lines; the mode's may name 100 whole parts of up to 11 characters,
-// each with a space.
-using Report = Text<2048>;
 
 // What the statistics gave, each as the dialogue keeps it.
 struct Statistics {
@@ -25,15 +19,10 @@ struct Statistics {
     float sampledevi;
 };
 
-// "\nTotal Numbers: N", which the report begins with.
-void AddCountLine(Report &report, std::int16_t max);
-
-// The eight lines: each real widened to double and printed with "%f",
-// each text as it is.
-void AddStatisticsLines(Report &report, const Statistics &statistics);
-
-// Writes the report to `out` and flushes it; false if that failed, with
-// `error` the errno value that says why, or 0 where none is known.
-bool WriteReport(std::FILE *out, const Report &report, int &error);
+// Writes "\nTotal Numbers: N" and the eight lines to `out`, each real
+// widened to double and printed with "%f", each text as it is, and
+// flushes it.  False if that failed, with `error` the errno value that
+// says why, or 0 where none is known.
+bool WriteReport(std::FILE *out, std::int16_t max, const Statistics &statistics, int &error);
 
 #endif

@@ -23,24 +23,23 @@ Screen WhereMessagesShow(const StandardStreams &streams)
     return Screen::Apart;
 }
 
-bool ShowsEcho(Screen screen)
+Message StartMessage(Screen screen, bool after_prompt, bool enter_ended_the_line)
 {
-    return screen == Screen::Echo || screen == Screen::EchoAfterPipe;
-}
-
-bool MessageStartsLine(Screen screen, bool after_prompt, bool enter_ended_the_line)
-{
+    Message message{{}, 0};
     const bool prompts_alone = screen == Screen::Prompts || screen == Screen::PromptsAfterPipe;
-    return after_prompt && (prompts_alone || (ShowsEcho(screen) && !enter_ended_the_line));
+    if (after_prompt && (prompts_alone || (ShowsEcho(screen) && !enter_ended_the_line)))
+        Add(message, "\n");
+    Add(message, "stats: ");
+    return message;
 }
 
-void EndTheTypedLine(Screen screen, std::FILE *out, std::FILE *err)
+void EndTheTypedLine(const Console &console)
 {
-    if (screen == Screen::EchoAfterPipe) {
-        WriteMessage(err, "\n", 1);
-    } else if (screen == Screen::Echo || screen == Screen::Aside) {
-        std::fputc('\n', out);
-        std::fflush(out);
+    if (console.screen == Screen::EchoAfterPipe) {
+        WriteMessage(console.err, "\n", 1);
+    } else if (console.screen == Screen::Echo || console.screen == Screen::Aside) {
+        std::fputc('\n', console.out);
+        std::fflush(console.out);
     }
 }
 
@@ -61,9 +60,9 @@ void AwaitPromptShown(std::FILE *out, const PipeWatch &watch)
     watch.pause(5);
 }
 
-void WriteAfterPrompt(Screen screen, std::FILE *out, std::FILE *err, const char *text, std::size_t length)
+void WriteAfterPrompt(const Console &console, const Message &message)
 {
-    if (screen == Screen::EchoAfterPipe || screen == Screen::PromptsAfterPipe)
-        AwaitPromptShown(out, PipeWatch{PipeContents, PauseMilliseconds});
-    WriteMessage(err, text, length);
+    if (console.screen == Screen::EchoAfterPipe || console.screen == Screen::PromptsAfterPipe)
+        AwaitPromptShown(console.out, PipeWatch{PipeContents, PauseMilliseconds});
+    WriteMessage(console.err, message.text, message.length);
 }

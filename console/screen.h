@@ -5,27 +5,12 @@
 #ifndef STATS_SCREEN_H
 #define STATS_SCREEN_H
 
+#include "compose.h"
+#include "console.h"
 #include "platform.h"
 
 #include <cstddef>
 #include <cstdio>
-
-// What stands on the screen or in the file that shows err, just before a
-// message: it decides whether the message must first start a new line,
-// and whether the prompt asked again after it must.
-enum class Screen {
-    Apart,    // no prompt: err alone in a log, or apart from the prompts
-    Aside,    // the same, while the typist's screen shows the prompts
-              // (stats 2>log): no message ends a line there, so a prompt
-              // asked again may have to start one of its own
-    Prompts,  // the prompts and nothing else: out and err are one file
-    Echo,     // the terminal the answers are typed on, where the Enter
-              // that ends an answer typed after its prompt ends the line
-    EchoAfterPipe,  // the same, with the prompts reaching it through a
-                    // pipe (stats | tee log)
-    PromptsAfterPipe,  // the prompts alone, through a pipe to a program
-                       // taken to show them (stats <data | tee log)
-};
 
 // Where the platform says the streams go decides what stands before a
 // message.
@@ -33,20 +18,23 @@ Screen WhereMessagesShow(const StandardStreams &streams);
 
 // Whether err shows the echo of what is typed, where the Enter that ends
 // an answer typed after its prompt ends the prompt's line.
-bool ShowsEcho(Screen screen);
+inline bool ShowsEcho(Screen screen)
+{
+    return screen == Screen::Echo || screen == Screen::EchoAfterPipe;
+}
 
-// Whether a message must start a line of its own, as it would otherwise
-// run on from a prompt: `after_prompt` when a prompt, not a message, was
-// the last thing written.  At the terminal the answers are typed on, the
-// Enter that ended an answer typed after its prompt has started a new
+// A message begun: "stats: ", on a line of its own where it would
+// otherwise run on from a prompt (`after_prompt`: a prompt, not a message,
+// was the last thing written).  At the terminal the answers are typed on,
+// the Enter that ended an answer typed after its prompt has started a new
 // line already.
-bool MessageStartsLine(Screen screen, bool after_prompt, bool enter_ended_the_line);
+Message StartMessage(Screen screen, bool after_prompt, bool enter_ended_the_line);
 
 // A terminal echoes no line end after a read that Ctrl-D handed over in
 // the middle of a line.  Gives the screen that shows what is typed one,
 // as if Enter had been typed: so no prompt or message runs on from the
 // typed text.
-void EndTheTypedLine(Screen screen, std::FILE *out, std::FILE *err);
+void EndTheTypedLine(const Console &console);
 
 // Through a pipe a prompt reaches the screen only once the program at the
 // other end has taken it and written it out; a message written before then
@@ -61,6 +49,6 @@ void AwaitPromptShown(std::FILE *out, const PipeWatch &watch);
 
 // Writes a message whole to err, once the prompt before it on out has
 // reached the screen.
-void WriteAfterPrompt(Screen screen, std::FILE *out, std::FILE *err, const char *text, std::size_t length);
+void WriteAfterPrompt(const Console &console, const Message &message);
 
 #endif

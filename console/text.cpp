@@ -192,13 +192,6 @@ bool SameWord(const char *text, char end, const char *word)
 
 }  // namespace
 
-char32_t PairSurrogates(char32_t first, char32_t second)
-{
-    if (!IsFirstSurrogate(first) || second < 0xdc00 || second > 0xdfff)
-        return kNoCharacter;
-    return 0x10000 + ((first - 0xd800) << 10 | (second - 0xdc00));
-}
-
 std::size_t EncodeUtf8(char32_t character, char *out)
 {
     const auto byte = [](char32_t bits) { return static_cast<char>(bits); };

@@ -50,7 +50,12 @@ inline bool IsFirstSurrogate(char32_t unit)
 // The character that `first` and `second` code as a UTF-16 surrogate
 // pair: the first from D800 to DBFF, the second from DC00 to DFFF.
 // kNoCharacter when they are no such pair.
-char32_t PairSurrogates(char32_t first, char32_t second);
+inline char32_t PairSurrogates(char32_t first, char32_t second)
+{
+    if (!IsFirstSurrogate(first) || second < 0xdc00 || second > 0xdfff)
+        return kNoCharacter;
+    return 0x10000 + ((first - 0xd800) << 10 | (second - 0xdc00));
+}
 
 // Writes the character in UTF-8 into `out`, which has room for 4 bytes;
 // returns how many it wrote.

@@ -2,6 +2,7 @@
 // fail on cue (fopencookie); elsewhere they are temporary files, and the
 // messages are told apart by their line ends.
 #include "dialogue.h"
+#include "screen.h"
 #include "process.h"
 
 #include <gtest/gtest.h>
