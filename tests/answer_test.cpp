@@ -308,18 +308,22 @@ TEST_F(ReaderTest, FromAFileStopsOnceAnAnswerIsTooLong)
 #ifdef _WIN32
     GTEST_SKIP() << "needs a pipe that fails a read rather than wait";
 #else
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    ASSERT_EQ(fcntl(ends[0], F_SETFL, O_NONBLOCK), 0);
-    const std::string long_answer(kMaxAnswer + 1, '7');
-    ASSERT_EQ(write(ends[1], long_answer.data(), long_answer.size()), static_cast<ssize_t>(long_answer.size()));
-    TearDown();
-    in = fdopen(ends[0], "r");
-    ASSERT_NE(in, nullptr);
-    reader = StartReading(in, false);
-    EXPECT_EQ(Next(), std::string(kMaxAnswer, '7'));
-    EXPECT_EQ(answer.length, kMaxAnswer + 1);
-    close(ends[1]);
+    // Exactly that much in the pipe; and more, plain bytes that the reader
+    // takes from its buffer in a run: it stops at the one beyond all the same.
+    for (const std::size_t length : {kMaxAnswer + 1, kMaxAnswer + 100}) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        ASSERT_EQ(fcntl(ends[0], F_SETFL, O_NONBLOCK), 0);
+        const std::string long_answer(length, '7');
+        ASSERT_EQ(write(ends[1], long_answer.data(), long_answer.size()), static_cast<ssize_t>(long_answer.size()));
+        TearDown();
+        in = fdopen(ends[0], "r");
+        ASSERT_NE(in, nullptr);
+        reader = StartReading(in, false);
+        EXPECT_EQ(Next(), std::string(kMaxAnswer, '7')) << length;
+        EXPECT_EQ(answer.length, kMaxAnswer + 1) << length;
+        close(ends[1]);
+    }
 #endif
 }
 

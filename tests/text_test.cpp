@@ -86,6 +86,42 @@ TEST(EncodeUtf8, TakesTheFewestBytes)
     }
 }
 
+// Each pair's character as Python 3 decodes its two units
+// (bytes.decode("utf-16-be")), at the edges of both halves' ranges.
+TEST(PairSurrogates, PairsAFirstHalfWithASecond)
+{
+    const struct {
+        char32_t first;
+        char32_t second;
+        char32_t character;
+    } cases[] = {
+        {0xd83d, 0xde00, 0x1f600},
+        {0xd800, 0xdc00, 0x10000},
+        {0xd800, 0xdfff, 0x103ff},
+        {0xdbff, 0xdc00, 0x10fc00},
+        {0xdbff, 0xdfff, 0x10ffff},
+        // Not a first half, then a first half where the second belongs.
+        {0xd7ff, 0xdc00, kNoCharacter},
+        {0xdc00, 0xdc00, kNoCharacter},
+        {0xdfff, 0xdfff, kNoCharacter},
+        {0xd800, 0xdbff, kNoCharacter},
+        {0xd800, 0xd800, kNoCharacter},
+        {0xd800, 0xe000, kNoCharacter},
+        {0xd800, U'5', kNoCharacter},
+        {U'5', 0xdc00, kNoCharacter},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PairSurrogates(c.first, c.second), c.character) << std::hex << c.first << ' ' << c.second;
+    for (const char32_t unit : {0xd800u, 0xdbffu, 0xdc00u, 0xdfffu})
+        EXPECT_TRUE(IsSurrogate(unit)) << std::hex << unit;
+    for (const char32_t unit : {0xd7ffu, 0xe000u, 0x10000u})
+        EXPECT_FALSE(IsSurrogate(unit)) << std::hex << unit;
+    EXPECT_TRUE(IsFirstSurrogate(0xd800));
+    EXPECT_TRUE(IsFirstSurrogate(0xdbff));
+    EXPECT_FALSE(IsFirstSurrogate(0xdc00));
+    EXPECT_FALSE(IsFirstSurrogate(0xd7ff));
+}
+
 TEST(AlwaysEscaped, ControlsFormatsSeparatorsAndSurrogates)
 {
     const char32_t escaped[] = {0x00,   0x1b,   0x1f,   0x7f,   0x80,    0x9b,    0x9f,    0xad,   0x061c,
