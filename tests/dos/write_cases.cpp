@@ -1,5 +1,5 @@
 // Writes the whole-program runs for STATS.COM under DOSBox: the shared
-// table of tests/run_cases.cpp and the runs of run_test.cpp that DOS can
+// table of tests/run/run_cases.cpp and the runs of run_test.cpp that DOS can
 // make, each as an input file and a line of a batch file that starts it
 // through RUN.COM, with what it must print (CR LF line ends) and its exit
 // status.  Runs that need what DOS lacks are listed with their reasons.

@@ -220,10 +220,10 @@ const std::vector<Case> &RunCases()
         // sum before it add up to exactly halfway between two floats, and
         // the sum rounds to even, up; with the deviation a double step off
         // (libgcc's soft-float addition rounds it so), down, and both
-        // variances come out lower.  Found by tests/cancelling_search.cpp
-        // (its first, eleventh and fourth), for powers of two from small to
-        // large; the reports checked with a model of the rounding on IEEE
-        // doubles.
+        // variances come out lower.  Found by
+        // tests/unit/dos_libc/cancelling_search.cpp (its first, eleventh and
+        // fourth), for powers of two from small to large; the reports
+        // checked with a model of the rounding on IEEE doubles.
         Case{"JustBelowTwoToThe5", "8\n0.17047754\n-0.17047754\n0.24721866\n-0.24721866\n32\n-16\n-16\n5.21540784e-08\n",
              Prompts(8) +
                  "\nTotal Numbers: 8"
