@@ -21,21 +21,20 @@ std::string Written(std::int16_t max, const Statistics &statistics)
     return Slurp(out);
 }
 
-// The values 1 to 5: the report of the original program's own example,
-// each float as the statistics give it (sqrt(2) and sqrt(2.5) rounded to
-// floats), each in a line of its own, so that two lines swapped show.
+// Each statistic a value of its own, exact in binary, so that two lines
+// swapped, or a line given another's value, show.
 TEST(WriteReport, LinesInTheReportsOrder)
 {
-    const Statistics statistics{3.0f, "1 2 3 4 5 ", 3.0f, "1 - 5", 2.0f, 2.5f, 1.41421354f, 1.58113885f};
-    EXPECT_EQ(Written(5, statistics), "\nTotal Numbers: 5"
-                                      "\nMean: 3.000000"
-                                      "\nMedian: 3.000000"
-                                      "\nMode: 1 2 3 4 5 "
-                                      "\nRange: 1 - 5"
-                                      "\nSample Variance: 2.500000"
-                                      "\nPopulation Variance: 2.000000"
-                                      "\nSample Stdandrd Deviation: 1.581139"
-                                      "\nPopulation Standard Deviation: 1.414214");
+    const Statistics statistics{1.25f, "7 ", 2.5f, "-3 - 4", 3.75f, 4.5f, 1.875f, 2.125f};
+    EXPECT_EQ(Written(6, statistics), "\nTotal Numbers: 6"
+                                      "\nMean: 1.250000"
+                                      "\nMedian: 2.500000"
+                                      "\nMode: 7 "
+                                      "\nRange: -3 - 4"
+                                      "\nSample Variance: 4.500000"
+                                      "\nPopulation Variance: 3.750000"
+                                      "\nSample Stdandrd Deviation: 2.125000"
+                                      "\nPopulation Standard Deviation: 1.875000");
 }
 
 TEST(WriteReport, HoldsTheLongestModeWhole)
