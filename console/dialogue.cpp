@@ -25,14 +25,11 @@ struct Session {
                          // typist's screen, the message having gone aside
 };
 
+// A message begun after what was written last: a prompt, or a message
+// (a refusal the input's end followed), which has ended its line.
 Message StartMessage(const Session &session, bool enter_ended_the_line)
 {
     return StartMessage(session.console.screen, !session.message_last, enter_ended_the_line);
-}
-
-void Write(const Session &session, const Message &message)
-{
-    WriteAfterPrompt(session.console, message);
 }
 
 // Ends the typed line on the screen where a read handed over without one.
@@ -47,7 +44,7 @@ void ReportEnd(const Session &session, ReadStatus status)
     const int error = errno;
     Message message = StartMessage(session, !EndedWithTheLineOpen(session.reader));
     AddReadEnd(message, status, session.reader, session.i, session.max, error);
-    Write(session, message);
+    WriteAfterPrompt(session.console, message);
 }
 
 // Says why the answer is refused.  Returns true if it may be asked again.
@@ -69,7 +66,7 @@ bool Refuse(Session &session, const Answer &answer, Refusal refusal)
     Message message = StartMessage(session, enter_ended_the_line);
     const Asking asking{session.max == 0, interactive, session.reader.form, session.console.text};
     AddRefusal(message, answer, refusal, dropped, asking);
-    Write(session, message);
+    WriteAfterPrompt(session.console, message);
     session.message_last = true;
     session.prompt_stands = session.console.screen == Screen::Aside && !enter_ended_the_line;
     return interactive;
@@ -160,7 +157,7 @@ int RunDialogue(const Console &console)
         // Nothing of the report stands before the message: out failed.
         Message message = StartMessage(Screen::Apart, false, false);
         AddUnwrittenReport(message, error);
-        Write(session, message);
+        WriteAfterPrompt(session.console, message);
         return 1;
     }
     return 0;
