@@ -86,12 +86,14 @@ bool Ask(Session &session, Answer &answer)
             return false;
         }
         // After a refusal whose prompt still stands, on a line of its own.
-        const char *line_end = session.prompt_stands ? "\n" : "";
         char prompt[48];
-        const int length = session.max == 0
-                               ? std::snprintf(prompt, sizeof prompt, "%sTotal Number of Elements: ", line_end)
-                               : std::snprintf(prompt, sizeof prompt, "%sEnter [%d] Number: ", line_end, session.i + 1);
-        WritePrompt(console.out, prompt, static_cast<std::size_t>(length));
+        prompt[0] = '\n';
+        const std::size_t start = session.prompt_stands ? 1 : 0;
+        const int length =
+            session.max == 0
+                ? std::snprintf(prompt + start, sizeof prompt - start, "Total Number of Elements: ")
+                : std::snprintf(prompt + start, sizeof prompt - start, "Enter [%d] Number: ", session.i + 1);
+        WritePrompt(console.out, prompt, start + static_cast<std::size_t>(length));
         session.message_last = false;
         session.prompt_stands = false;
         // Only the terminal's echo can come between a prompt and what
