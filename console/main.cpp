@@ -1,5 +1,6 @@
 #include "dialogue.h"
 #include "platform.h"
+#include "screen.h"
 
 #include <cstdio>
 

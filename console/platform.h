@@ -6,25 +6,10 @@
 #ifndef STATS_PLATFORM_H
 #define STATS_PLATFORM_H
 
+#include "charset.h"
+
 #include <cstddef>
 #include <cstdio>
-
-// How the bytes of a stream stand for characters.
-enum class Coding : unsigned char {
-    Ascii,     // bytes below 0x80 only; any other stands for no character
-    Utf8,      // UTF-8, wherever it is valid
-    CodePage,  // one byte for each character, as `upper` says
-    ShownBytes,  // one byte for each character, and every byte from 0x80 to
-                 // 0xFF one that the screen shows, which one not known: the
-                 // code pages that DOS ships
-};
-
-struct Charset {
-    Coding coding = Coding::Ascii;
-    // With CodePage: the character (its code point) that each byte from
-    // 0x80 to 0xFF stands for, 0 where it stands for none on its own.
-    char16_t upper[128] = {};
-};
 
 struct StandardStreams {
     bool typed;          // a person types stdin, at a terminal or console
@@ -49,21 +34,6 @@ void WritePrompt(std::FILE *out, const char *text, std::size_t length);
 // included: a platform that buffers stderr holds one whole, so that it
 // goes out in a single write.
 constexpr std::size_t kLongestMessage = 2048;
-
-// How text is coded where it is typed and where messages show it.
-//   POSIX: both UTF-8 when the locale's codeset is; under C or POSIX, or
-//   none, typed text UTF-8 where valid and shown ASCII; ASCII otherwise.
-//   Windows: at a console, typed text in UTF-8, as ReadInput gives it,
-//   and any character shown (UTF-8, which WriteMessage writes as UTF-16);
-//   stdin from a file or a pipe UTF-8 where valid, stderr to one ASCII,
-//   since no coding is known there.
-//   DOS: both ShownBytes, whatever code page the console has.
-struct TextCoding {
-    Charset typed;     // how stdin's bytes code characters
-    Charset shown;     // the characters stderr's screen or file shows
-    bool ctrl_z_ends;  // a Ctrl-Z character ends the input, as Windows and
-                       // DOS read text (stdin is read as bytes, untranslated)
-};
 
 // The longest name NameKey writes, its NUL included: no longer than what
 // Show writes for a character.

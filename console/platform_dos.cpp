@@ -55,7 +55,7 @@ InputRead ReadInput(std::FILE *in, unsigned char *buffer, std::size_t room)
     uint16_t got = 0;
     const uint16_t error = DosRead(handle, buffer, static_cast<uint16_t>(room), &got);
     if (error != 0) {
-        errno = error == 5 ? EACCES : error == 6 ? EBADF : EIO;
+        errno = DosErrno(error);
         return InputRead{0, true, false};
     }
     DosActOnCtrlC(info, buffer, got);

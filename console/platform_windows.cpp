@@ -44,9 +44,12 @@ std::size_t ToUtf8(const wchar_t *wide, std::size_t count, unsigned char *out)
     std::size_t length = 0;
     for (std::size_t at = 0; at < count; ++at) {
         auto character = static_cast<char32_t>(wide[at]);
-        if (character >= 0xd800 && character < 0xdc00 && at + 1 < count && wide[at + 1] >= 0xdc00 &&
-            wide[at + 1] <= 0xdfff)
-            character = 0x10000 + ((character - 0xd800) << 10 | static_cast<char32_t>(wide[++at] - 0xdc00));
+        const char32_t paired =
+            at + 1 < count ? PairSurrogates(character, static_cast<char32_t>(wide[at + 1])) : kNoCharacter;
+        if (paired != kNoCharacter) {
+            character = paired;
+            ++at;
+        }
         length += EncodeUtf8(character, reinterpret_cast<char *>(out + length));
     }
     return length;
@@ -157,7 +160,7 @@ InputRead ReadInput(std::FILE *in, unsigned char *buffer, std::size_t room)
             break;
     }
     count += got;
-    if (count == most && count > 1 && wide[count - 1] >= 0xd800 && wide[count - 1] < 0xdc00)
+    if (count == most && count > 1 && IsFirstSurrogate(static_cast<char32_t>(wide[count - 1])))
         cut_pair = wide[--count];
     return InputRead{ToUtf8(wide, count, buffer), false, false};
 }

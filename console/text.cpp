@@ -158,7 +158,7 @@ Decoded DecodeUtf8(const unsigned char *text, std::size_t length)
             return {kNoCharacter, 1};
         character = character << 6 | (text[at] & 0x3fu);
     }
-    if (character < least || character > 0x10ffff || (character >= 0xd800 && character <= 0xdfff))
+    if (character < least || character > 0x10ffff || IsSurrogate(character))
         return {kNoCharacter, 1};
     return {character, more + 1};
 }
@@ -172,14 +172,6 @@ std::size_t Encode(char32_t character, const Charset &charset, char *out)
     }
     if (charset.coding == Coding::Utf8)
         return EncodeUtf8(character, out);
-    if (charset.coding == Coding::CodePage) {
-        for (std::size_t at = 0; at < 128; ++at) {
-            if (charset.upper[at] == character) {
-                out[0] = static_cast<char>(0x80 + at);
-                return 1;
-            }
-        }
-    }
     return 0;
 }
 
@@ -230,10 +222,7 @@ Decoded DecodeCharacter(const char *text, std::size_t length, const Charset &cha
     const auto *bytes = reinterpret_cast<const unsigned char *>(text);
     if (charset.coding == Coding::Utf8)
         return DecodeUtf8(bytes, length);
-    if (bytes[0] < 0x80)
-        return {bytes[0], 1};
-    const char16_t upper = charset.coding == Coding::CodePage ? charset.upper[bytes[0] - 0x80] : 0;
-    return {upper != 0 ? char32_t{upper} : kNoCharacter, 1};
+    return {bytes[0] < 0x80 ? char32_t{bytes[0]} : kNoCharacter, 1};
 }
 
 bool AlwaysEscaped(char32_t character)

@@ -1,10 +1,11 @@
 // Characters in text as people bring it: decoding the bytes of an answer,
 // showing each character in a message or escaping it, and naming the
-// characters that only look like the ones an answer may hold.
+// characters that only look like the ones an answer may hold; and the
+// ASCII classes that answers are split and read by.
 #ifndef STATS_TEXT_H
 #define STATS_TEXT_H
 
-#include "platform.h"
+#include "charset.h"
 
 #include <cstddef>
 
@@ -21,6 +22,40 @@ struct Decoded {
 // encoded surrogates, code points beyond U+10FFFF, lone continuation
 // bytes and sequences cut short.
 Decoded DecodeCharacter(const char *text, std::size_t length, const Charset &charset);
+
+// White space as "%d" and "%f" skip it, and the digits they read,
+// independent of the locale.
+inline bool IsSpace(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+inline bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whether a UTF-16 code unit is a surrogate, half of a pair that codes a
+// character above U+FFFF; and whether it is the first half, D800 to DBFF.
+inline bool IsSurrogate(char32_t unit)
+{
+    return unit >= 0xd800 && unit <= 0xdfff;
+}
+
+inline bool IsFirstSurrogate(char32_t unit)
+{
+    return unit >= 0xd800 && unit <= 0xdbff;
+}
+
+// The character that `first` and `second` code as a UTF-16 surrogate
+// pair: the first from D800 to DBFF, the second from DC00 to DFFF.
+// kNoCharacter when they are no such pair.
+inline char32_t PairSurrogates(char32_t first, char32_t second)
+{
+    if (!IsFirstSurrogate(first) || second < 0xdc00 || second > 0xdfff)
+        return kNoCharacter;
+    return 0x10000 + ((first - 0xd800) << 10 | (second - 0xdc00));
+}
 
 // Writes the character in UTF-8 into `out`, which has room for 4 bytes;
 // returns how many it wrote.

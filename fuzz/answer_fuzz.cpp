@@ -1,5 +1,6 @@
 // The answer parser against strtol and strtof on arbitrary bytes.
 #include "answer.h"
+#include "parse.h"
 #include "oracle.h"
 
 #include <cstdint>

@@ -500,15 +500,10 @@ size_t FormatFixed(double value, int precision, char *out, size_t room)
     if (precision > kMaxFixedPrecision)
         precision = kMaxFixedPrecision;
     static_assert(sizeof(double) == 2 * sizeof(uint32_t), "double is IEEE double precision");
-    uint32_t word[2];  // little-endian: the sign and exponent are in word[1]
+    // As the 386 lays a double out: the sign and exponent in word[1].  The
+    // tests run this only on little-endian hosts.
+    uint32_t word[2];
     __builtin_memcpy(word, &value, sizeof word);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    // Built for the tests on a big-endian machine: the same two words, in
-    // the 386's order.
-    const uint32_t high = word[0];
-    word[0] = word[1];
-    word[1] = high;
-#endif
 
     Output output = {out, room, 0};
     if (word[1] >> 31 != 0)

@@ -1,7 +1,7 @@
-// printf's formats, as far as the program and its tests use them: the
-// flag '0', a width, a precision for %f and %s (given, or as an argument:
-// %.*s), the length 'l', and the conversions d i u x X s f %.  The text of
-// %f is FormatFixed's, which is glibc's.
+// snprintf's formats, as far as the program and its tests use them: the
+// flag '0', a width, a precision as an argument (%.*s), the length 'l',
+// and the conversions d u x X s f.  The text of %f is FormatFixed's,
+// which is glibc's.
 #include "convert.h"
 
 #include <stdarg.h>
@@ -11,20 +11,17 @@
 
 namespace {
 
-// Where formatted text goes: into a buffer as snprintf fills it, or onto a
-// stream.  `length` counts every character, kept or not.
+// Where formatted text goes, as snprintf fills it.  `length` counts every
+// character, kept or not.
 struct Sink {
     char *out;
     size_t room;
-    FILE *stream;
     size_t length;
 };
 
 void Emit(Sink &sink, const char *text, size_t count)
 {
-    if (sink.stream != nullptr) {
-        fwrite(text, 1, count, sink.stream);
-    } else if (sink.length + 1 < sink.room) {
+    if (sink.length + 1 < sink.room) {
         // What fits, with room for the NUL, in one copy.
         const size_t room = sink.room - 1 - sink.length;
         memcpy(sink.out + sink.length, text, count < room ? count : room);
@@ -97,10 +94,6 @@ int Format(Sink &sink, const char *format, va_list arguments)
             layout.precision = va_arg(arguments, int);
             if (layout.precision < 0)
                 layout.precision = -1;
-        } else if (*at == '.') {
-            layout.precision = 0;
-            for (++at; *at >= '0' && *at <= '9'; ++at)
-                layout.precision = layout.precision * 10 + (*at - '0');
         }
         // int and long are both 32 bits here.
         if (*at == 'l')
@@ -108,8 +101,7 @@ int Format(Sink &sink, const char *format, va_list arguments)
         char digits[16];
         char *end = digits + sizeof digits;
         switch (*at) {
-        case 'd':
-        case 'i': {
+        case 'd': {
             const int32_t value = va_arg(arguments, int32_t);
             const uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
             const char *first = Digits(magnitude, 10, false, end);
@@ -146,9 +138,6 @@ int Format(Sink &sink, const char *format, va_list arguments)
             Field(sink, layout, negative ? "-" : "", text + sign, length - sign);
             break;
         }
-        case '%':
-            Emit(sink, "%", 1);
-            break;
         default:
             // Not a format the program uses: shown as it stands.
             Emit(sink, "%", 1);
@@ -167,7 +156,7 @@ extern "C" {
 
 int vsnprintf(char *out, size_t room, const char *format, va_list arguments)
 {
-    Sink sink{out, room, nullptr, 0};
+    Sink sink{out, room, 0};
     const int length = Format(sink, format, arguments);
     if (room > 0)
         out[sink.length < room ? sink.length : room - 1] = '\0';
@@ -181,16 +170,6 @@ int snprintf(char *out, size_t room, const char *format, ...)
     const int length = vsnprintf(out, room, format, arguments);
     va_end(arguments);
     return length;
-}
-
-int fprintf(FILE *stream, const char *format, ...)
-{
-    va_list arguments;
-    va_start(arguments, format);
-    Sink sink{nullptr, 0, stream, 0};
-    const int length = Format(sink, format, arguments);
-    va_end(arguments);
-    return ferror(stream) != 0 ? -1 : length;
 }
 
 }  // extern "C"

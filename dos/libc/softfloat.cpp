@@ -125,7 +125,7 @@ uint64_t MultiplyHighJam(uint64_t a, uint64_t b)  // NOLINT(bugprone-easily-swap
     return high | (rest ? 1 : 0);
 }
 
-// a + b, neither a NaN.
+// a + b, both finite.
 uint64_t AddNumbers(uint64_t a, uint64_t b)
 {
     // The larger magnitude first; the bits without the sign are in the
@@ -139,8 +139,6 @@ uint64_t AddNumbers(uint64_t a, uint64_t b)
     const bool subtract = ((a ^ b) & kSign) != 0;
     int exp_a = ExponentOf(a);
     int exp_b = ExponentOf(b);
-    if (exp_a == 0x7ff)
-        return subtract && exp_b == 0x7ff ? kDefaultNan : a;
     // Nine bits up: room for a carry at bit 62, and for the bits of the
     // smaller that the alignment moves out.  A subnormal's exponent is 1
     // with no hidden one.
@@ -169,8 +167,16 @@ uint64_t AddNumbers(uint64_t a, uint64_t b)
 
 uint64_t AddDoubles(uint64_t a, uint64_t b)
 {
-    if (IsNan(a) || IsNan(b))
-        return PropagateNan(a, b);
+    // One look at the exponents keeps NaNs and infinities off the way of
+    // the report's 1,300 sums of finite numbers.
+    if (ExponentOf(a) == 0x7ff || ExponentOf(b) == 0x7ff) {
+        if (IsNan(a) || IsNan(b))
+            return PropagateNan(a, b);
+        // An infinity is the sum, unless two of opposite signs meet.
+        if (ExponentOf(a) != 0x7ff)
+            return b;
+        return ExponentOf(b) == 0x7ff && ((a ^ b) & kSign) != 0 ? kDefaultNan : a;
+    }
     return AddNumbers(a, b);
 }
 
@@ -183,17 +189,25 @@ uint64_t SubtractDoubles(uint64_t a, uint64_t b)
 
 uint64_t MultiplyDoubles(uint64_t a, uint64_t b)
 {
-    if (IsNan(a) || IsNan(b))
-        return PropagateNan(a, b);
     const bool negative = ((a ^ b) & kSign) != 0;
-    if (ExponentOf(a) == 0x7ff || ExponentOf(b) == 0x7ff)
-        return IsZero(a) || IsZero(b) ? kDefaultNan : SignOf(negative) | kInfinity;
-    if (IsZero(a) || IsZero(b))
-        return SignOf(negative);
-    int exp_a = 0;
-    int exp_b = 0;
-    const uint64_t sig_a = Unpack(a, exp_a) << 10;
-    const uint64_t sig_b = Unpack(b, exp_b) << 11;
+    int exp_a = ExponentOf(a);
+    int exp_b = ExponentOf(b);
+    uint64_t sig_a = (a & kFraction) | kHidden;
+    uint64_t sig_b = (b & kFraction) | kHidden;
+    // Two normal numbers, as the squares of the deviations are (400
+    // products a report), go straight to the product.
+    if (static_cast<unsigned>(exp_a - 1) >= 0x7fe || static_cast<unsigned>(exp_b - 1) >= 0x7fe) {
+        if (IsNan(a) || IsNan(b))
+            return PropagateNan(a, b);
+        if (exp_a == 0x7ff || exp_b == 0x7ff)
+            return IsZero(a) || IsZero(b) ? kDefaultNan : SignOf(negative) | kInfinity;
+        if (IsZero(a) || IsZero(b))
+            return SignOf(negative);
+        sig_a = Unpack(a, exp_a);
+        sig_b = Unpack(b, exp_b);
+    }
+    sig_a <<= 10;
+    sig_b <<= 11;
     // Leading ones at 62 and 63 give a product's at 125 or 126.
     uint64_t sig = MultiplyHighJam(sig_a, sig_b);
     int exp = exp_a + exp_b - 0x3ff;
@@ -260,10 +274,13 @@ uint64_t SquareRootOfDouble(uint64_t a)
     // time: those of sig, then zeros.  The double's 53 and the bit that
     // halves its last are enough, with what remains for the rest: no
     // root of a double lies halfway between two doubles.
+    // sig moves up two bits at a time, from bits 52 and 53 at its top.
     uint64_t root = 0;
     uint64_t remainder = 0;
-    for (int at = 52; at >= 52 - 2 * 53; at -= 2) {
-        remainder = remainder << 2 | (at >= 0 ? sig >> at & 3 : 0);
+    sig <<= 10;
+    for (int pair = 0; pair < 54; ++pair) {
+        remainder = remainder << 2 | sig >> 62;
+        sig <<= 2;
         const uint64_t trial = root << 2 | 1;
         root <<= 1;
         if (remainder >= trial) {
@@ -274,37 +291,62 @@ uint64_t SquareRootOfDouble(uint64_t a)
     return RoundAndPack(false, e / 2 + 0x3fe, root << 9 | (remainder != 0 ? 1 : 0));
 }
 
+// The double of a float, and the float of a double, a 32-bit half at a
+// time: the statistics widen and narrow about 3,700 times a report, and
+// a 64-bit shift is several instructions on a 386.
 uint64_t WidenFloat(uint32_t a)
 {
-    const uint64_t sign = static_cast<uint64_t>(a & kFloatSign) << 32;
-    int exp = static_cast<int>(a >> 23 & 0xff);
-    uint32_t fraction = a & 0x7fffff;
-    if (exp == 0xff)
-        return sign | kInfinity | (fraction != 0 ? kQuiet : 0) | static_cast<uint64_t>(fraction) << 29;
-    if (exp == 0) {
-        if (fraction == 0)
-            return sign;
-        const int shift = __builtin_clz(fraction) - 8;
-        fraction = fraction << shift & 0x7fffff;
-        exp = 1 - shift;
+    const uint32_t sign = a & kFloatSign;
+    uint32_t magnitude = a & ~kFloatSign;
+    if (magnitude >= kFloatInfinity) {
+        const uint32_t quiet = magnitude != kFloatInfinity ? 0x80000 : 0;
+        return static_cast<uint64_t>(sign | 0x7ff00000 | quiet | (magnitude >> 3 & 0xfffff)) << 32 | static_cast<uint32_t>(a << 29);
     }
-    return sign | static_cast<uint64_t>(exp + 0x380) << 52 | static_cast<uint64_t>(fraction) << 29;
+    if (magnitude == 0)
+        return static_cast<uint64_t>(sign) << 32;
+    // The exponent field moves from bit 23 to bit 20 (3 down) and gains
+    // 3FFh - 7Fh.  A subnormal is first shifted until its leading one is
+    // the exponent field's lowest bit, exponent 1, as if that much bigger.
+    uint32_t bias = 0x38000000;
+    if (magnitude < 0x800000) {
+        const int shift = __builtin_clz(magnitude) - 8;
+        magnitude <<= shift;
+        bias -= static_cast<uint32_t>(shift) << 20;
+    }
+    return static_cast<uint64_t>(sign | ((magnitude >> 3) + bias)) << 32 | static_cast<uint32_t>(magnitude << 29);
 }
 
 uint32_t NarrowDouble(uint64_t a)
 {
-    const uint32_t sign = static_cast<uint32_t>(a >> 32) & kFloatSign;
-    const int exp = ExponentOf(a);
-    const uint64_t fraction = a & kFraction;
-    if (exp == 0x7ff)
-        return sign | kFloatInfinity | (fraction != 0 ? 0x400000 | static_cast<uint32_t>(fraction >> 29) : 0);
+    const auto high = static_cast<uint32_t>(a >> 32);
+    const auto low = static_cast<uint32_t>(a);
+    const uint32_t sign = high & kFloatSign;
+    const uint32_t magnitude = high & ~kFloatSign;
+    // A float that is normal (the double's biased exponent 381h to 47Eh),
+    // as the statistics' are: the double's high 31 bits after the sign,
+    // rebiased, and the low 29 rounded away.  A carry out of the fraction
+    // goes into the exponent, up to infinity.
+    if (magnitude >= 0x38100000 && magnitude < 0x47f00000) {
+        uint32_t result = sign | ((magnitude - 0x38000000) << 3 | low >> 29);
+        const uint32_t rest = low & 0x1fffffff;
+        if (rest > 0x10000000 || (rest == 0x10000000 && (result & 1) != 0))
+            ++result;
+        return result;
+    }
+    // The float's 23 fraction bits: the double's high 20 and 3 of its low
+    // word.
+    const uint32_t fraction = (magnitude << 3 | low >> 29) & 0x7fffff;
+    if (magnitude >= 0x7ff00000) {
+        const bool nan = magnitude > 0x7ff00000 || low != 0;
+        return sign | kFloatInfinity | (nan ? 0x400000 | fraction : 0);
+    }
     // A subnormal double is far below half the least float.
-    if (exp == 0)
+    if (magnitude < 0x00100000)
         return sign;
     // As RoundAndPack, for a float: the leading one at bit 30, 7 bits to
-    // round away.
-    auto sig = static_cast<uint32_t>(ShiftRightJamInline(fraction, 22)) | 0x40000000;
-    int exp_float = exp - 0x381;
+    // round away, of which the lowest keeps the 22 below them.
+    uint32_t sig = 0x40000000 | fraction << 7 | (low >> 22 & 0x7f) | ((low & 0x3fffff) != 0 ? 1 : 0);
+    int exp_float = static_cast<int>(magnitude >> 20) - 0x381;
     if (exp_float < 0) {
         sig = static_cast<uint32_t>(ShiftRightJam(sig, -exp_float));
         exp_float = 0;

@@ -23,19 +23,6 @@ namespace {
 uint8_t out_buffer[4096];
 uint8_t err_buffer[2048];
 
-// DOS's error codes, as far as a read or a write can give them.
-int ErrnoOf(uint16_t dos_error)
-{
-    switch (dos_error) {
-    case 5:  // access denied
-        return EACCES;
-    case 6:  // invalid handle
-        return EBADF;
-    default:
-        return EIO;
-    }
-}
-
 void Fail(FILE *stream, int error)
 {
     stream->failed = true;
@@ -53,7 +40,7 @@ int Drain(FILE *stream)
         const uint16_t error = DosWrite(stream->handle, stream->buffer + done, static_cast<uint16_t>(stream->at - done), &put);
         failed = error != 0 || put == 0;
         if (failed)
-            Fail(stream, error != 0 ? ErrnoOf(error) : ENOSPC);
+            Fail(stream, error != 0 ? DosErrno(error) : ENOSPC);
         done = static_cast<uint16_t>(done + put);
     }
     stream->at = 0;

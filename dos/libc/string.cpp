@@ -1,7 +1,6 @@
 // The string functions the program and the compiler call, and errno.
 #include <errno.h>
 #include <stdint.h>
-#include <stdio.h>
 #include <string.h>
 
 int errno;
@@ -76,26 +75,21 @@ int strcmp(const char *a, const char *b)
 }
 
 // glibc's texts, for the errors a read or a write of the standard streams
-// can give here.
+// can give here: DosErrno's, and a disk that is full.  Nothing else sets
+// errno.
 char *strerror(int error)
 {
-    static char unknown[32];
     switch (error) {
-    case 0:
-        return const_cast<char *>("Success");
     case EIO:
         return const_cast<char *>("Input/output error");
     case EBADF:
         return const_cast<char *>("Bad file descriptor");
     case EACCES:
         return const_cast<char *>("Permission denied");
-    case EINVAL:
-        return const_cast<char *>("Invalid argument");
     case ENOSPC:
         return const_cast<char *>("No space left on device");
     default:
-        snprintf(unknown, sizeof unknown, "Unknown error %d", error);
-        return unknown;
+        return const_cast<char *>("Unknown error");
     }
 }
 

@@ -3,6 +3,7 @@
 #ifndef STATS_DOS_H
 #define STATS_DOS_H
 
+#include <errno.h>
 #include <stddef.h>
 #include <stdint.h>
 
@@ -25,6 +26,13 @@ inline uint16_t DosTransfer(uint8_t function, uint16_t handle, const void *buffe
                  : "cc", "memory");
     *done = failed ? 0 : ax;
     return failed ? ax : 0;
+}
+
+// The errno of DOS's error code, as far as a read or a write can give
+// one: 5 is access denied, 6 an invalid handle.
+inline int DosErrno(uint16_t dos_error)
+{
+    return dos_error == 5 ? EACCES : dos_error == 6 ? EBADF : EIO;
 }
 
 // *got is 0 at the end of a file.

@@ -5,7 +5,6 @@
 #define EIO 5
 #define EBADF 9
 #define EACCES 13
-#define EINVAL 22
 #define ENOSPC 28
 
 extern "C" int errno;

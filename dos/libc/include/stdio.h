@@ -25,7 +25,6 @@ size_t fwrite(const void *data, size_t size, size_t count, FILE *stream);
 int fflush(FILE *stream);
 int ferror(FILE *stream);
 int fileno(FILE *stream);
-int fprintf(FILE *stream, const char *format, ...) __attribute__((format(printf, 2, 3)));
 int snprintf(char *out, size_t room, const char *format, ...) __attribute__((format(printf, 3, 4)));
 int vsnprintf(char *out, size_t room, const char *format, va_list arguments)
     __attribute__((format(printf, 3, 0)));

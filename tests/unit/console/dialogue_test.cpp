@@ -181,74 +181,6 @@ TEST(Output, EachPromptAndTheReportIsOneWrite)
                                       "\nPopulation Standard Deviation: 0.500000"}));
 }
 
-TEST(Messages, AtATerminalFitInEightyColumns)
-{
-    // Answers of 10 characters, the most a person is likely to type wrong.
-    const struct {
-        std::string input;
-        std::string message;
-    } cases[] = {
-        {"1234567.89\n", "stats: the count '1234567.89' is not a whole number from 2 to 100\n"},
-        {"-123456789\n", "stats: the count '-123456789' is too small; at least 2 numbers are needed\n"},
-        {"1234567890\n", "stats: the count '1234567890' is too large; at most 100 numbers\n"},
-        {"2\nabcdefghij\n", "stats: 'abcdefghij' is not a number such as 2.5, -3 or 1e6\n"},
-        {"2\n1234567e10\n", "stats: '1234567e10' is outside the range -1000000000 to 1000000000\n"},
-    };
-    for (const auto &c : cases) {
-        const Outcome run = Converse(c.input, true, Screen::Echo);
-        ASSERT_FALSE(run.err.empty()) << c.input;
-        EXPECT_EQ(run.err[0], c.message);
-        EXPECT_LE(run.err[0].size(), 80u + 1) << run.err[0];
-    }
-}
-
-// A comma is named where a point would make a number of the answer, or
-// where the commas stand between thousands; 1,000 could be either.
-TEST(Messages, CommasNamedAsTheyMayBeMeant)
-{
-    const std::string kPoint = "; the decimal point is '.'";
-    const std::string kThousands = "; no thousands separators";
-    const std::string kEither = "; no thousands separators, and the decimal point is '.'";
-    const struct {
-        std::string value;
-        std::string hint;
-    } cases[] = {
-        {"1,5", kPoint},
-        {"-12,25e3", kPoint},
-        // Named whether the number it makes is in range or not.
-        {"1,5e10", kPoint},
-        {"12,34", kPoint},
-        {"1,0000", kPoint},
-        {",000", kPoint},
-        {"1,000", kEither},
-        {"-999,999", kEither},
-        {"1,234,567", kThousands},
-        {"1,234.5", kThousands},
-        // Named as a number would be, whether in range or not.
-        {"1,000,000,000", kThousands},
-        {"1,000,000,001", kThousands},
-        {"1,5,0", ""},
-        {"1,2345,678", ""},
-        {"1,,000", ""},
-        {"1,000,", ""},
-        {"1,000x", ""},
-        {"a,000", ""},
-    };
-    for (const auto &c : cases) {
-        const Outcome run = Converse("2\n" + c.value + "\n", false, Screen::Apart);
-        EXPECT_EQ(run.err, (Writes{"stats: line 2: '" + c.value + "' is not a number such as 2.5, -3 or 1e6" + c.hint +
-                                   "\n"}))
-            << c.value;
-    }
-    // A count is a whole number, with or without the point.
-    for (const std::string count : {"1,5", "1,000"}) {
-        const Outcome run = Converse(count + "\n", false, Screen::Apart);
-        EXPECT_EQ(run.err, (Writes{"stats: line 1: the count '" + count + "' is not a whole number from 2 to 100; "
-                                   "the first answer says how many numbers follow\n"}))
-            << count;
-    }
-}
-
 TEST(Messages, ReadErrorEndsTheRunAndSaysWhere)
 {
     SKIP_WITHOUT_COOKIES();
@@ -414,34 +346,6 @@ TEST(Messages, LongestIsWrittenWholeAndEndsItsLine)
     EXPECT_EQ(run.out.compare(0, 52, "Total Number of Elements: Total Number of Elements: "), 0) << run.out;
 }
 
-// At a Windows console what is typed is in its input code page, and a
-// message shows what its output code page has: here code page 850's
-// bytes for é (0x82) and ½ (0xab), and nothing for 0x83.
-TEST(Messages, QuoteCodePagesAsTheyShow)
-{
-    Charset code_page;
-    code_page.coding = Coding::CodePage;
-    code_page.upper[0x82 - 0x80] = 0x00e9;
-    code_page.upper[0xab - 0x80] = 0x00bd;
-    Charset without_e_acute = code_page;
-    without_e_acute.upper[0x82 - 0x80] = 0;
-    const struct {
-        Charset typed;
-        Charset shown;
-        std::string message;
-    } cases[] = {
-        {code_page, code_page, "stats: line 2: '\xab\x82\\x83' is not a number such as 2.5, -3 or 1e6; '\xab' is U+00BD\n"},
-        {code_page, Charset{}, "stats: line 2: '\\u00bd\\u00e9\\x83' is not a number such as 2.5, -3 or 1e6; '\\u00bd' is U+00BD\n"},
-        {code_page, without_e_acute,
-         "stats: line 2: '\xab\\u00e9\\x83' is not a number such as 2.5, -3 or 1e6; '\xab' is U+00BD\n"},
-        {Charset{}, code_page, "stats: line 2: '\\xab\\x82\\x83' is not a number such as 2.5, -3 or 1e6\n"},
-    };
-    for (const auto &c : cases) {
-        const Outcome run = Converse("2\n\xab\x82\x83\n", false, Screen::Apart, c.typed, c.shown);
-        EXPECT_EQ(run.err, (Writes{c.message}));
-    }
-}
-
 TEST(Messages, PromptThatCannotBeWrittenFailsTheRun)
 {
     SKIP_WITHOUT_COOKIES();
@@ -475,85 +379,6 @@ TEST(Messages, ReportThatCannotBeWrittenWhereTheEchoShowsStartsAtOnce)
             << static_cast<int>(screen);
     }
 #endif
-}
-
-TEST(WhereMessagesShow, FollowsWhatTheStreamsAre)
-{
-    const struct {
-        StandardStreams streams;  // typed, out and err on screen, out to a pipe, out is err
-        Screen screen;
-    } cases[] = {
-        {{true, true, true, false, true}, Screen::Echo},
-        {{true, false, true, true, false}, Screen::EchoAfterPipe},
-        // stats >report: the echo and the messages, but no prompt.
-        {{true, false, true, false, false}, Screen::Apart},
-        // stats <data | tee log, with the prompts taken to be shown; and
-        // stats <data at a console.
-        {{false, false, true, true, false}, Screen::PromptsAfterPipe},
-        {{false, true, true, false, true}, Screen::Prompts},
-        // 2>log at a console, with out there or through a pipe; and
-        // >report 2>log.
-        {{true, true, false, false, false}, Screen::Aside},
-        {{true, false, false, true, false}, Screen::Aside},
-        {{true, false, false, false, false}, Screen::Apart},
-        // 2>&1 into a pipe or a file.
-        {{false, false, false, true, true}, Screen::Prompts},
-        {{false, false, false, false, true}, Screen::Prompts},
-        {{false, false, false, false, false}, Screen::Apart},
-    };
-    for (const auto &c : cases) {
-        const StandardStreams &s = c.streams;
-        EXPECT_EQ(WhereMessagesShow(s), c.screen)
-            << s.typed << s.out_on_screen << s.err_on_screen << s.out_to_pipe << s.out_is_err;
-    }
-}
-
-// The wait for a prompt to come out of a pipe, with the pipe's answers and
-// the pauses played by the test, so that no scheduler decides the outcome:
-// the pipe is asked again after each pause of 1 ms while it holds the
-// prompt, for 100 pauses at most; once it is empty, 5 ms more are given
-// for the write at its other end; a pipe that cannot be asked gets 50 ms.
-std::vector<PipeFill> pipe_answers;  // what the pipe says, in turn
-std::size_t pipe_asked = 0;
-std::vector<int> pauses;
-
-PipeFill AnswerPipe(std::FILE * /*out*/)
-{
-    const PipeFill fill = pipe_asked < pipe_answers.size() ? pipe_answers[pipe_asked] : pipe_answers.back();
-    ++pipe_asked;
-    return fill;
-}
-
-void RecordPause(int milliseconds)
-{
-    pauses.push_back(milliseconds);
-}
-
-TEST(AwaitPromptShown, WaitsWhileThePipeHoldsThePrompt)
-{
-    using F = PipeFill;
-    std::vector<int> longest(100, 1);
-    longest.push_back(5);
-    const struct {
-        const char *name;
-        std::vector<PipeFill> answers;  // the last one for ever after
-        std::vector<int> pauses;
-        std::size_t asked;
-    } cases[] = {
-        {"empty at once", {F::Empty}, {5}, 1},
-        {"taken after 3 pauses", {F::Holds, F::Holds, F::Holds, F::Empty}, {1, 1, 1, 5}, 4},
-        {"never taken", {F::Holds}, longest, 101},
-        {"cannot be asked", {F::Unknown}, {50}, 1},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        pipe_answers = c.answers;
-        pipe_asked = 0;
-        pauses.clear();
-        AwaitPromptShown(stdout, PipeWatch{AnswerPipe, RecordPause});
-        EXPECT_EQ(pauses, c.pauses);
-        EXPECT_EQ(pipe_asked, c.asked);
-    }
 }
 
 }  // namespace

@@ -14,18 +14,6 @@ Charset Coded(Coding coding)
     return charset;
 }
 
-// Code page 850's bytes for é, ½ and the no-break space, the last of
-// them, and 0xF0 for the soft hyphen.
-Charset CodePage850()
-{
-    Charset charset = Coded(Coding::CodePage);
-    charset.upper[0x82 - 0x80] = 0x00e9;
-    charset.upper[0xab - 0x80] = 0x00bd;
-    charset.upper[0xf0 - 0x80] = 0x00ad;
-    charset.upper[0xff - 0x80] = 0x00a0;
-    return charset;
-}
-
 TEST(DecodeCharacter, TakesValidUtf8Only)
 {
     const struct {
@@ -77,11 +65,6 @@ TEST(DecodeCharacter, ByteByByteElsewhere)
     EXPECT_EQ(DecodeCharacter("~", 1, Coded(Coding::Ascii)).character, U'~');
     EXPECT_EQ(DecodeCharacter("\x7f", 1, Coded(Coding::Ascii)).character, 0x7fu);
     EXPECT_EQ(DecodeCharacter("\x80", 1, Coded(Coding::Ascii)).character, kNoCharacter);
-    // In code page 850, 0x82 is é; 0x83 is left without a character here.
-    EXPECT_EQ(DecodeCharacter("\x82", 1, CodePage850()).character, 0xe9u);
-    EXPECT_EQ(DecodeCharacter("\x83", 1, CodePage850()).character, kNoCharacter);
-    EXPECT_EQ(DecodeCharacter("\x1b", 1, CodePage850()).character, 0x1bu);
-    EXPECT_EQ(DecodeCharacter("\xff", 1, CodePage850()).character, 0xa0u);
 }
 
 // Byte by byte, against the UTF-8 that Python 3 writes for each code point
@@ -101,6 +84,42 @@ TEST(EncodeUtf8, TakesTheFewestBytes)
         const std::size_t length = EncodeUtf8(c.character, out);
         EXPECT_EQ(std::string(out, length), c.bytes) << std::hex << c.character;
     }
+}
+
+// Each pair's character as Python 3 decodes its two units
+// (bytes.decode("utf-16-be")), at the edges of both halves' ranges.
+TEST(PairSurrogates, PairsAFirstHalfWithASecond)
+{
+    const struct {
+        char32_t first;
+        char32_t second;
+        char32_t character;
+    } cases[] = {
+        {0xd83d, 0xde00, 0x1f600},
+        {0xd800, 0xdc00, 0x10000},
+        {0xd800, 0xdfff, 0x103ff},
+        {0xdbff, 0xdc00, 0x10fc00},
+        {0xdbff, 0xdfff, 0x10ffff},
+        // Not a first half, then a first half where the second belongs.
+        {0xd7ff, 0xdc00, kNoCharacter},
+        {0xdc00, 0xdc00, kNoCharacter},
+        {0xdfff, 0xdfff, kNoCharacter},
+        {0xd800, 0xdbff, kNoCharacter},
+        {0xd800, 0xd800, kNoCharacter},
+        {0xd800, 0xe000, kNoCharacter},
+        {0xd800, U'5', kNoCharacter},
+        {U'5', 0xdc00, kNoCharacter},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PairSurrogates(c.first, c.second), c.character) << std::hex << c.first << ' ' << c.second;
+    for (const char32_t unit : {0xd800u, 0xdbffu, 0xdc00u, 0xdfffu})
+        EXPECT_TRUE(IsSurrogate(unit)) << std::hex << unit;
+    for (const char32_t unit : {0xd7ffu, 0xe000u, 0x10000u})
+        EXPECT_FALSE(IsSurrogate(unit)) << std::hex << unit;
+    EXPECT_TRUE(IsFirstSurrogate(0xd800));
+    EXPECT_TRUE(IsFirstSurrogate(0xdbff));
+    EXPECT_FALSE(IsFirstSurrogate(0xdc00));
+    EXPECT_FALSE(IsFirstSurrogate(0xd7ff));
 }
 
 TEST(AlwaysEscaped, ControlsFormatsSeparatorsAndSurrogates)
@@ -158,22 +177,17 @@ TEST(Show, WritesWhatTheScreenShowsAndEscapesTheRest)
         {U'5', '5', Coded(Coding::Ascii), "5"},
         {0xe9, 0xc3, Coded(Coding::Utf8), "\xc3\xa9"},
         {0xe9, 0xc3, Coded(Coding::Ascii), "\\u00e9"},
-        {0xe9, 0x82, CodePage850(), "\x82"},
-        {0xbd, 0xab, CodePage850(), "\xab"},
-        {0x2212, 0xe2, CodePage850(), "\\u2212"},
         {0x2212, 0xe2, Coded(Coding::Utf8), "\xe2\x88\x92"},
         {0x1f600, 0xf0, Coded(Coding::Utf8), "\xf0\x9f\x98\x80"},
         {0x1f600, 0xf0, Coded(Coding::Ascii), "\\U0001f600"},
         {0x10ffff, 0xf4, Coded(Coding::Ascii), "\\U0010ffff"},
         {0xffff, 0xef, Coded(Coding::Ascii), "\\uffff"},
         {0x10000, 0xf0, Coded(Coding::Ascii), "\\U00010000"},
-        {0xa0, 0xff, CodePage850(), "\xff"},
         // Escaped even where the screen has them.
         {0x1b, 0x1b, Coded(Coding::Utf8), "\\u001b"},
         {0x00, 0x00, Coded(Coding::Utf8), "\\u0000"},
         {0x7f, 0x7f, Coded(Coding::Utf8), "\\u007f"},
         {0x9b, 0xc2, Coded(Coding::Utf8), "\\u009b"},
-        {0xad, 0xf0, CodePage850(), "\\u00ad"},
         {0x202e, 0xe2, Coded(Coding::Utf8), "\\u202e"},
         {0x3164, 0xe3, Coded(Coding::Utf8), "\\u3164"},
         {0xfe0f, 0xef, Coded(Coding::Utf8), "\\ufe0f"},

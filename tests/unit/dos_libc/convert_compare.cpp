@@ -2,7 +2,8 @@
 // on a large deterministic sample: random texts and values, and the kinds
 // where rounding is hard (exact ties, long tails of digits, denormals, the
 // edges of the float range).  Prints each difference and the counts;
-// exits 1 on any difference.
+// exits 1 on any difference, and 77 (skipped) on a big-endian host: the
+// DOS library reads a double as a little-endian 386 lays it out.
 // Usage: convert_compare [values of each function, default 1000000]
 #include "convert.h"
 #include "float_text.h"
@@ -173,6 +174,10 @@ double FixedValue()
 
 int main(int argc, char **argv)
 {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    std::puts("convert_compare: skipped: the DOS library reads a double as a little-endian 386 lays it out");
+    return 77;
+#endif
     const long count = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000000;
     long parse_differences = 0;
     for (long i = 0; i < count; ++i) {

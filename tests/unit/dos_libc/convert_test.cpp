@@ -17,6 +17,15 @@
 
 namespace {
 
+// The DOS library runs only as STATS.COM runs it, on a little-endian 386:
+// FormatFixed reads a double's two words in that order.  A big-endian
+// host skips each test.
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+#define SKIP_ON_BIG_ENDIAN() GTEST_SKIP() << "the DOS library reads a double as a little-endian 386 lays it out"
+#else
+#define SKIP_ON_BIG_ENDIAN() static_cast<void>(0)
+#endif
+
 // Halfway between a float and the next one up, exactly.
 std::string Midpoint(float value)
 {
@@ -38,6 +47,7 @@ void ExpectAsStrtof(const std::string &text)
 
 TEST(ParseFloat, RoundsHardCasesAsStrtof)
 {
+    SKIP_ON_BIG_ENDIAN();
     const std::string zeros(200, '0');
     const std::string cases[] = {
         "0", "-0", "+0.0", "1", "0.1", "-2.5", "16777216", "16777217", "16777219",
@@ -87,6 +97,7 @@ TEST(ParseFloat, RoundsHardCasesAsStrtof)
 // strtof's other forms are not numbers to it, or end at the "x" of "0x".
 TEST(ParseFloat, ReadsOnlyTheDecimalForms)
 {
+    SKIP_ON_BIG_ENDIAN();
     const struct {
         const char *text;
         std::ptrdiff_t end;
@@ -100,6 +111,7 @@ TEST(ParseFloat, ReadsOnlyTheDecimalForms)
 
 TEST(ParseFloat, LeavesEndAloneWhenItIsNull)
 {
+    SKIP_ON_BIG_ENDIAN();
     EXPECT_EQ(ParseFloat("2.5", nullptr), 2.5f);
 }
 
@@ -116,6 +128,7 @@ void ExpectAsSnprintf(double value, int precision)
 
 TEST(FormatFixed, WritesHardCasesAsSnprintf)
 {
+    SKIP_ON_BIG_ENDIAN();
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double cases[] = {
@@ -143,6 +156,7 @@ TEST(FormatFixed, WritesHardCasesAsSnprintf)
 // as 1: each is "nan", never "inf".
 TEST(FormatFixed, WritesEveryNanAsSnprintf)
 {
+    SKIP_ON_BIG_ENDIAN();
     const std::uint64_t nans[] = {0x7ff0000000000001u, 0x7ff0000100000000u, 0xfff0000000000001u,
                                   0x7ff8000000000000u, 0x7fffffffffffffffu};
     for (const std::uint64_t bits : nans) {
@@ -158,6 +172,7 @@ TEST(FormatFixed, WritesEveryNanAsSnprintf)
 
 TEST(FormatFixed, TakesNegativePrecisionAsSix)
 {
+    SKIP_ON_BIG_ENDIAN();
     char text[32];
     char expected[32];
     FormatFixed(2.0 / 3.0, -1, text, sizeof text);
@@ -167,6 +182,7 @@ TEST(FormatFixed, TakesNegativePrecisionAsSix)
 
 TEST(FormatFixed, CutsTextToRoomAsSnprintf)
 {
+    SKIP_ON_BIG_ENDIAN();
     for (const double value : {-123.456789, 1e300, -std::numeric_limits<double>::infinity()}) {
         for (std::size_t room = 0; room < 12; ++room) {
             char text[16];

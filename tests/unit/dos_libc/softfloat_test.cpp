@@ -78,6 +78,7 @@ TEST(SoftFloat, RoundsBinaryOperationsAsIeee)
         {"inf - inf", Operation::Subtract, kInfinity, kInfinity, kDefaultNan},
         {"inf + -inf", Operation::Add, kInfinity, kMinus | kInfinity, kDefaultNan},
         {"inf + inf", Operation::Add, kInfinity, kInfinity, kInfinity},
+        {"1 + -inf", Operation::Add, kOne, kMinus | kInfinity, kMinus | kInfinity},
         {"0 * inf", Operation::Multiply, 0, kInfinity, kDefaultNan},
         {"0 / 0", Operation::Divide, 0, kMinus, kDefaultNan},
         {"inf / inf", Operation::Divide, kInfinity, kInfinity, kDefaultNan},
@@ -206,6 +207,8 @@ TEST(SoftFloat, ConvertsBetweenFloatDoubleAndInt)
     EXPECT_EQ(NarrowDouble(0x3690000000000001), 0x00000001U);  // past it
     EXPECT_EQ(NarrowDouble(0xb6a8000000000000), 0x80000002U);  // -3 * 2^-150 ties to -2^-148
     EXPECT_EQ(NarrowDouble(0x380fffffffffffff), 0x00800000U);  // rounds up to the least normal float
+    EXPECT_EQ(NarrowDouble(0x3800000000000000), 0x00400000U);  // 2^-127, one exponent below the normal floats
+    EXPECT_EQ(NarrowDouble(0x3810000000000000), 0x00800000U);  // 2^-126, the least normal float
     EXPECT_EQ(NarrowDouble(kMinus | kMinSubnormal), 0x80000000U);
     EXPECT_EQ(NarrowDouble(0x7ff0000020000001), 0x7fc00001U);  // quietened, the payload's top kept
 

@@ -1,56 +1,11 @@
-#include "answer.h"
+#include "reader.h"
 
 #include "platform.h"
 #include "text.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <cstdint>
 
 namespace {
-
-// White space as "%d" and "%f" skip it, independent of the locale.
-bool IsSpace(int c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Advances at over the digits from there; true if there was at least one.
-bool SkipDigits(const char *text, std::size_t length, std::size_t &at)
-{
-    const std::size_t start = at;
-    while (at < length && IsDigit(text[at]))
-        ++at;
-    return at > start;
-}
-
-// [+-]? (digits (. digits?)? | . digits) ([eE] [+-]? digits)?
-// The decimal forms "%f" reads, without its hexadecimal, "inf" and "nan".
-bool IsDecimal(const char *text, std::size_t length)
-{
-    std::size_t at = 0;
-    if (at < length && (text[at] == '+' || text[at] == '-'))
-        ++at;
-    bool digits = SkipDigits(text, length, at);
-    if (at < length && text[at] == '.') {
-        ++at;
-        digits = SkipDigits(text, length, at) || digits;
-    }
-    if (!digits)
-        return false;
-    if (at < length && (text[at] == 'e' || text[at] == 'E')) {
-        ++at;
-        if (at < length && (text[at] == '+' || text[at] == '-'))
-            ++at;
-        if (!SkipDigits(text, length, at))
-            return false;
-    }
-    return at == length;
-}
 
 // Puts bytes into the reader's hold, to be given out before any more is
 // read; at most four, and only once the hold is empty.
@@ -114,9 +69,10 @@ bool DecodeUtf16(Reader &reader)
     if (unit == EOF)
         return false;
     auto character = static_cast<char32_t>(unit);
-    if (unit >= 0xd800 && unit <= 0xdfff) {
-        const long low = unit < 0xdc00 ? TakeUnit(reader) : EOF;
-        if (low < 0xdc00 || low > 0xdfff) {
+    if (IsSurrogate(character)) {
+        const long second = IsFirstSurrogate(character) ? TakeUnit(reader) : EOF;
+        const char32_t paired = second == EOF ? kNoCharacter : PairSurrogates(character, static_cast<char32_t>(second));
+        if (paired == kNoCharacter) {
             // An odd byte after the first half is the fault that ends it.
             if (reader.fault == Fault::None) {
                 reader.fault = Fault::LoneSurrogate;
@@ -124,7 +80,7 @@ bool DecodeUtf16(Reader &reader)
             }
             return false;
         }
-        character = 0x10000 + ((character - 0xd800) << 10 | static_cast<char32_t>(low - 0xdc00));
+        character = paired;
     }
     char utf8[4];
     const std::size_t count = EncodeUtf8(character, utf8);
@@ -303,8 +259,7 @@ ReadStatus ReadAnswer(Reader &reader, Answer &answer)
     for (; c != EOF && !IsSpace(c); c = NextByte(reader)) {
         if (answer.length < kMaxAnswer)
             answer.text[answer.length] = static_cast<char>(c);
-        if (++answer.length == most)
-            break;
+        ++answer.length;
         TakePlainBytes(reader, answer, most);
         if (answer.length == most)
             break;
@@ -359,69 +314,4 @@ void DropLine(Reader &reader, Answer &dropped)
         NextLine(reader);
         reader.fresh_line = true;
     }
-}
-
-Refusal ParseCount(const char *text, std::size_t length, std::int16_t *max)
-{
-    if (length > kMaxAnswer)
-        return Refusal::TooLong;
-    std::size_t at = 0;
-    const bool negative = length > 0 && text[0] == '-';
-    if (length > 0 && (text[0] == '+' || text[0] == '-'))
-        ++at;
-    if (at == length)
-        return Refusal::NotWhole;
-    // Past 100 the exact size no longer matters; stopping there keeps
-    // 65538 from wrapping around to 2.
-    long count = 0;
-    for (; at < length; ++at) {
-        if (!IsDigit(text[at]))
-            return Refusal::NotWhole;
-        if (count <= 100)
-            count = count * 10 + (text[at] - '0');
-    }
-    if (negative)
-        count = -count;
-    if (count < 2)
-        return Refusal::TooFew;
-    if (count > 100)
-        return Refusal::TooMany;
-    *max = static_cast<std::int16_t>(count);
-    return Refusal::None;
-}
-
-Refusal ParseValue(const char *text, std::size_t length, float *value)
-{
-    if (length > kMaxAnswer)
-        return Refusal::TooLong;
-    if (!IsDecimal(text, length))
-        return Refusal::NotNumber;
-    // strtof rounds the decimal text straight to the nearest float, as "%f"
-    // does; a text too large for a float becomes infinity, too small zero.
-    const float parsed = std::strtof(text, nullptr);
-    if (!(std::fabs(parsed) <= 1e9f))
-        return Refusal::OutOfRange;
-    *value = parsed;
-    return Refusal::None;
-}
-
-const char *Explain(Refusal refusal)
-{
-    switch (refusal) {
-    case Refusal::None:
-        break;
-    case Refusal::TooLong:
-        return "is too long; an answer has at most 256 bytes";
-    case Refusal::NotWhole:
-        return "is not a whole number from 2 to 100";
-    case Refusal::TooFew:
-        return "is too small; at least 2 numbers are needed";
-    case Refusal::TooMany:
-        return "is too large; at most 100 numbers";
-    case Refusal::NotNumber:
-        return "is not a number such as 2.5, -3 or 1e6";
-    case Refusal::OutOfRange:
-        return "is outside the range -1000000000 to 1000000000";
-    }
-    return "";
 }
