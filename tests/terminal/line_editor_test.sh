@@ -130,6 +130,23 @@ values_2_4() {
     text 4
     keys Enter
 }
+
+# The count 2, then 2 x 9 on one line: 2 taken, x refused, 9 dropped.  And
+# the second value typed as 3, with 4 put before it.
+count_2_then_2_x_9() {
+    count_2
+    await_prompt 'Enter [1] Number:'
+    text '2 x 9'
+    keys Enter
+}
+mended_43() {
+    await_prompt 'Enter [2] Number:'
+    text 3
+    keys Left
+    text 4
+    keys Enter
+}
+
 # Once the keys have made the count COUNT: its refusal, then the count 2
 # and the values 2 and 4.
 too_large_then_2_4() {
@@ -355,15 +372,8 @@ refused-on-line)
     # A refusal after an answer taken from the same line: the message on a
     # line of its own, and the prompt asked again after it, where the
     # editor draws it as it stands.
-    count_2
-    await_prompt 'Enter [1] Number:'
-    text '2 x 9'
-    keys Enter
-    await_prompt 'Enter [2] Number:'
-    text 3
-    keys Left
-    text 4
-    keys Enter
+    count_2_then_2_x_9
+    mended_43
     expect "Total Number of Elements: 2
 Enter [1] Number: 2 x 9
 Enter [2] Number:
@@ -375,17 +385,10 @@ $report_2_43" 0
 errors-to-file)
     # stats 2>err.txt: the message goes to the file, and the prompt asked
     # again starts a line of its own, where the editor draws it alone.
-    count_2
-    await_prompt 'Enter [1] Number:'
-    text '2 x 9'
-    keys Enter
+    count_2_then_2_x_9
     await 'Enter [2] Number:
 Enter [2] Number:'
-    await_prompt 'Enter [2] Number:'
-    text 3
-    keys Left
-    text 4
-    keys Enter
+    mended_43
     expect "Total Number of Elements: 2
 Enter [1] Number: 2 x 9
 Enter [2] Number:
