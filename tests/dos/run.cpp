@@ -6,7 +6,10 @@
 // IN is a file or device to read, or - for a closed stdin; OUT a file to
 // create, or - for a closed stdout; ERR a file to create, or = for
 // stdout's own (as 2>&1 would).  Each may be . to leave the stream as it
-// is: the console, when COMMAND.COM starts RUN without redirection.
+// is: the console, when COMMAND.COM starts RUN without redirection.  IN
+// or OUT may be !FILE: the file FILE opened the wrong way for the stream
+// (IN for writing only, OUT for reading only), whose reads or writes DOS
+// refuses with error 5, access denied.
 // STATUS gets the exit status in decimal, followed by "/N" when the
 // program did not end by itself (N is how DOS says it ended: 1 by Ctrl-C,
 // 2 by a critical error, 3 resident).  SCREEN, if given, gets the text
@@ -69,13 +72,14 @@ void Say(const char *text)
     __builtin_unreachable();
 }
 
-// Makes `handle` the file `name` opens (AH=3Dh, reading) or creates
-// (AH=3Ch): AH=46h points it at the new handle's file.
-void Point(uint16_t handle, const char *name, bool create)
+// Makes `handle` the file `name` that AX=`function` opens (3D00h for
+// reading, 3D01h for writing) or creates (3C00h): AH=46h points it at
+// the new handle's file.
+void Point(uint16_t handle, const char *name, uint16_t function)
 {
     uint16_t opened = 0;
-    if (!Call(create ? 0x3c00 : 0x3d00, 0, 0, name, &opened))
-        Quit(create ? "create" : "open", name);
+    if (!Call(function, 0, 0, name, &opened))
+        Quit(function == 0x3c00 ? "create" : "open", name);
     uint16_t ignored = 0;
     if (!Call(0x4600, opened, handle, nullptr, &ignored))
         Quit("redirect to", name);
@@ -282,16 +286,20 @@ int main()
 
     if (strcmp(words[1], "-") == 0)
         Close(0);
+    else if (words[1][0] == '!')
+        Point(0, words[1] + 1, 0x3d01);
     else if (strcmp(words[1], ".") != 0)
-        Point(0, words[1], false);
+        Point(0, words[1], 0x3d00);
     if (strcmp(words[2], "-") == 0)
         Close(1);
+    else if (words[2][0] == '!')
+        Point(1, words[2] + 1, 0x3d00);
     else if (strcmp(words[2], ".") != 0)
-        Point(1, words[2], true);
+        Point(1, words[2], 0x3c00);
     if (strcmp(words[3], "=") == 0)
         Call(0x4600, 1, 2, nullptr, &ignored);
     else if (strcmp(words[3], ".") != 0)
-        Point(2, words[3], true);
+        Point(2, words[3], 0x3c00);
 
     // An empty command tail, and empty file control blocks.
     static char empty_tail[2] = {0, '\r'};

@@ -41,7 +41,10 @@ std::string Dos(std::string text)
 
 // How RUN.COM sets up a run's standard streams: stdin from the case's own
 // file, from a device, or closed ("-"); stdout to a file or closed;
-// stderr to a file of its own or to stdout's ("=").
+// stderr to a file of its own or to stdout's ("=").  Stdin or stdout
+// may instead be a file that DOS refuses to read or write (RUN's !FILE):
+// the case's own input opened for writing only, or its output file,
+// made empty, opened for reading only.
 struct Run {
     std::string name;
     std::string input;
@@ -51,6 +54,8 @@ struct Run {
     bool out_whole;                    // expect.out is the whole output
     std::vector<std::string> out_has;  // else: texts it must hold
     Case expect;
+    bool in_refused = false;
+    bool out_refused = false;
 };
 
 Run Table(const Case &c)
@@ -79,6 +84,10 @@ std::vector<Run> Runs()
                        false, false, {}, Case{"", "", "", too_long, 1}});
     runs.push_back(Run{"Run.ReportToAClosedStdoutFails", "2\n1\n2\n", "", true, false, false, {},
                        Case{"", "", "", "stats: cannot write the report: Bad file descriptor\n", 1}});
+    // Stdout opened for reading only: DOS's error 5, access denied, on
+    // each write, so the file stays empty.
+    runs.push_back(Run{"Dos.ReportToAStdoutOpenedForReadingFails", "2\n1\n2\n", "", false, false, true, {},
+                       Case{"", "", "", "stats: cannot write the report: Permission denied\n", 1}, false, true});
     runs.push_back(Run{"Run.MessageInTheFileOfBothStreamsStartsItsOwnLine", "3\n1\nx\n", "", false, true, true, {},
                        Case{"", "", Prompts(2) + "\nstats: line 3: 'x' " + kNotNumber, "", 1}});
     runs.push_back(Run{"Run.CtrlZEndsTheInputOnlyInTextMode", "3\n1\n\x1a\n2\n", "", false, false, true, {},
@@ -118,6 +127,9 @@ std::vector<Run> Runs()
                        Case{"", "", Prompts(0), "stats: input ended before the count of numbers\n", 1}});
     runs.push_back(Run{"Run.UnreadableInputFails", "", "-", false, false, true, {},
                        Case{"", "", Prompts(0), "stats: cannot read the count of numbers: Bad file descriptor\n", 1}});
+    runs.push_back(Run{"Dos.InputOpenedForWritingFails", "2\n1\n2\n", "", false, false, true, {},
+                       Case{"", "", Prompts(0), "stats: cannot read the count of numbers: Permission denied\n", 1}, true,
+                       false});
     return runs;
 }
 
@@ -156,8 +168,14 @@ int main(int argc, char **argv)
         if (in.empty()) {
             in = n + ".IN";
             Write("dos/" + in, run.input);
+            if (run.in_refused)
+                in = "!" + in;
         }
-        const std::string out = run.out_closed ? "-" : n + ".OUT";
+        std::string out = run.out_closed ? "-" : n + ".OUT";
+        if (run.out_refused) {
+            Write("dos/" + out, "");
+            out = "!" + out;
+        }
         const std::string err = run.err_is_out ? "=" : n + ".ERR";
         batch += "RUN STATS.COM " + in + " " + out + " " + err + " " + n + ".ST\r\n";
         if (run.out_whole) {
