@@ -13,10 +13,6 @@ enum class Coding : unsigned char {
                  // code pages that DOS ships
 };
 
-struct Charset {
-    Coding coding = Coding::Ascii;
-};
-
 // How text is coded where it is typed and where messages show it.
 //   POSIX: both UTF-8 when the locale's codeset is; under C or POSIX, or
 //   none, typed text UTF-8 where valid and shown ASCII; ASCII otherwise.
@@ -26,8 +22,8 @@ struct Charset {
 //   since no coding is known there.
 //   DOS: both ShownBytes, whatever code page the console has.
 struct TextCoding {
-    Charset typed;     // how stdin's bytes code characters
-    Charset shown;     // the characters stderr's screen or file shows
+    Coding typed = Coding::Ascii;  // how stdin's bytes code characters
+    Coding shown = Coding::Ascii;  // the characters stderr's screen or file shows
     bool ctrl_z_ends;  // a Ctrl-Z character ends the input, as Windows and
                        // DOS read text (stdin is read as bytes, untranslated)
 };

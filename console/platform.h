@@ -19,7 +19,7 @@ struct StandardStreams {
     bool out_is_err;     // stdout and stderr are one file, or one screen
 };
 
-// Writes a message, UTF-8 as the shown charset allows, whole to `err`
+// Writes a message, UTF-8 as the shown coding allows, whole to `err`
 // and flushes it: with fwrite, but at a Windows console as UTF-16 with
 // WriteConsoleW, since the C library would pass its bytes on in a code
 // page of its own choosing.

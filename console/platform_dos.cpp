@@ -37,9 +37,7 @@ StandardStreams PrepareStandardStreams()
 // page, so none is named by its code point.
 TextCoding DescribeText(const StandardStreams & /*streams*/)
 {
-    Charset charset;
-    charset.coding = Coding::ShownBytes;
-    return TextCoding{charset, charset, true};
+    return TextCoding{Coding::ShownBytes, Coding::ShownBytes, true};
 }
 
 // Straight into the reader's buffer with int 21h AH=3Fh, as the C

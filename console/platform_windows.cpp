@@ -108,11 +108,7 @@ StandardStreams PrepareStandardStreams()
 // keeps to ASCII.
 TextCoding DescribeText(const StandardStreams &streams)
 {
-    TextCoding coding{{}, {}, true};
-    coding.typed.coding = Coding::Utf8;
-    if (streams.err_on_screen)
-        coding.shown.coding = Coding::Utf8;
-    return coding;
+    return TextCoding{Coding::Utf8, streams.err_on_screen ? Coding::Utf8 : Coding::Ascii, true};
 }
 
 // A console is read with ReadConsoleW, as the characters typed: ReadFile

@@ -24,15 +24,15 @@ static_assert(1 + 7 + 28 + 10 + kLongestQuote + 64 + 48 + 64 + kLongestShown + 1
 
 // How the answers' bytes code their characters: UTF-16 input reaches
 // them in UTF-8.
-Charset TypedCharset(const Asking &asking)
+Coding TypedCoding(const Asking &asking)
 {
     if (asking.form == Form::Utf16Le || asking.form == Form::Utf16Be)
-        return Charset{Coding::Utf8};
+        return Coding::Utf8;
     return asking.text.typed;
 }
 
 // Returns whether the character was shown as itself, not escaped.
-bool AddShown(Message &message, const Decoded &decoded, char byte, const Charset &shown, bool follows_shown = false)
+bool AddShown(Message &message, const Decoded &decoded, char byte, Coding shown, bool follows_shown = false)
 {
     char text[kLongestShown + 1];
     const std::size_t length = Show(decoded, static_cast<unsigned char>(byte), shown, text, follows_shown);
@@ -45,8 +45,7 @@ bool AddShown(Message &message, const Decoded &decoded, char byte, const Charset
 // escaped.  A cut never falls inside a character.
 void AddQuoted(Message &message, const Answer &answer, const Asking &asking)
 {
-    const Charset typed = TypedCharset(asking);
-    const Charset &shown = asking.text.shown;
+    const Coding typed = TypedCoding(asking);
     const std::size_t length = std::min(answer.length, kMaxAnswer);
     std::size_t at = 0;
     bool follows_shown = false;  // a combining mark would stand on the quote
@@ -61,7 +60,7 @@ void AddQuoted(Message &message, const Answer &answer, const Asking &asking)
             continue;
         }
         const Decoded decoded = DecodeCharacter(answer.text + at, length - at, typed);
-        follows_shown = AddShown(message, decoded, answer.text[at], shown, follows_shown);
+        follows_shown = AddShown(message, decoded, answer.text[at], asking.text.shown, follows_shown);
         at += decoded.bytes;
     }
     Add(message, at < answer.length ? "...'" : "'");
@@ -122,21 +121,20 @@ void AddWhatCommasMean(Message &message, const Answer &answer)
 // Without one, commas that would make a number are named.
 void AddWhatLooksAlike(Message &message, const Answer &answer, Refusal refusal, const Asking &asking)
 {
-    const Charset typed = TypedCharset(asking);
-    const Charset &shown = asking.text.shown;
+    const Coding typed = TypedCoding(asking);
     const std::size_t length = std::min(answer.length, kMaxAnswer);
     for (std::size_t at = 0; at < length;) {
         const Decoded decoded = DecodeCharacter(answer.text + at, length - at, typed);
         // A code page's byte has no known character, and may show as a
         // blank (FFh in code page 437): its value tells what it is.
         const auto byte = static_cast<unsigned char>(answer.text[at]);
-        if (decoded.character == kNoCharacter && byte >= 0x80 && typed.coding == Coding::ShownBytes) {
+        if (decoded.character == kNoCharacter && byte >= 0x80 && typed == Coding::ShownBytes) {
             Add(message, "; byte %02Xh", static_cast<unsigned>(byte));
             return;
         }
         if (decoded.character != kNoCharacter && decoded.character >= 0x80) {
             Add(message, "; '");
-            AddShown(message, decoded, answer.text[at], shown);
+            AddShown(message, decoded, answer.text[at], asking.text.shown);
             Add(message, "' is U+%04lX", static_cast<unsigned long>(decoded.character));
             const char *instead = InsteadOf(decoded.character);
             if (instead != nullptr && *instead != '\0')

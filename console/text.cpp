@@ -163,14 +163,14 @@ Decoded DecodeUtf8(const unsigned char *text, std::size_t length)
     return {character, more + 1};
 }
 
-// Writes the character as the charset codes it; 0 where it has no code.
-std::size_t Encode(char32_t character, const Charset &charset, char *out)
+// Writes the character as `coding` codes it; 0 where it has no code.
+std::size_t Encode(char32_t character, Coding coding, char *out)
 {
     if (character < 0x80) {
         out[0] = static_cast<char>(character);
         return 1;
     }
-    if (charset.coding == Coding::Utf8)
+    if (coding == Coding::Utf8)
         return EncodeUtf8(character, out);
     return 0;
 }
@@ -217,10 +217,10 @@ std::size_t EncodeUtf8(char32_t character, char *out)
     return 4;
 }
 
-Decoded DecodeCharacter(const char *text, std::size_t length, const Charset &charset)
+Decoded DecodeCharacter(const char *text, std::size_t length, Coding coding)
 {
     const auto *bytes = reinterpret_cast<const unsigned char *>(text);
-    if (charset.coding == Coding::Utf8)
+    if (coding == Coding::Utf8)
         return DecodeUtf8(bytes, length);
     return {bytes[0] < 0x80 ? char32_t{bytes[0]} : kNoCharacter, 1};
 }
@@ -250,10 +250,10 @@ bool Combining(char32_t character)
 #endif
 }
 
-std::size_t Show(const Decoded &decoded, unsigned char byte, const Charset &shown, char *out, bool follows_shown)
+std::size_t Show(const Decoded &decoded, unsigned char byte, Coding shown, char *out, bool follows_shown)
 {
     const char32_t character = decoded.character;
-    if (character == kNoCharacter && byte >= 0x80 && shown.coding == Coding::ShownBytes) {
+    if (character == kNoCharacter && byte >= 0x80 && shown == Coding::ShownBytes) {
         out[0] = static_cast<char>(byte);
         return 1;
     }
@@ -328,10 +328,10 @@ TextCoding CodingOfLocale(const char *locale)
 {
     TextCoding coding{};
     if (locale != nullptr && CodesetIsUtf8(locale)) {
-        coding.typed.coding = Coding::Utf8;
-        coding.shown.coding = Coding::Utf8;
+        coding.typed = Coding::Utf8;
+        coding.shown = Coding::Utf8;
     } else if (locale == nullptr || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0) {
-        coding.typed.coding = Coding::Utf8;
+        coding.typed = Coding::Utf8;
     }
     return coding;
 }

@@ -17,11 +17,11 @@ struct Decoded {
     std::size_t bytes;   // how many bytes it takes, at least 1
 };
 
-// The character that text[0] begins, as the charset codes it; length > 0.
+// The character that text[0] begins, as `coding` codes it; length > 0.
 // Invalid UTF-8 decodes a byte at a time to no character: overlong forms,
 // encoded surrogates, code points beyond U+10FFFF, lone continuation
 // bytes and sequences cut short.
-Decoded DecodeCharacter(const char *text, std::size_t length, const Charset &charset);
+Decoded DecodeCharacter(const char *text, std::size_t length, Coding coding);
 
 // White space as "%d" and "%f" skip it, and the digits they read,
 // independent of the locale.
@@ -87,7 +87,7 @@ constexpr std::size_t kLongestShown = 10;
 // it is (ShownBytes).  A combining mark is shown only when `follows_shown`
 // says that the character before it was shown as itself.  Returns how many
 // bytes it wrote.
-std::size_t Show(const Decoded &decoded, unsigned char byte, const Charset &shown, char *out,
+std::size_t Show(const Decoded &decoded, unsigned char byte, Coding shown, char *out,
                  bool follows_shown = false);
 
 // Whether what Show wrote is an escape, not the character itself.

@@ -43,8 +43,8 @@ Setting Decode(std::uint8_t byte)
     static const Coding kShown[] = {Coding::Ascii, Coding::Utf8, Coding::Ascii, Coding::ShownBytes};
     static const Screen kScreens[] = {Screen::Apart, Screen::Aside, Screen::Prompts, Screen::Echo};
     Setting setting{};
-    setting.text.typed.coding = kTyped[byte & 3];
-    setting.text.shown.coding = kShown[byte & 3];
+    setting.text.typed = kTyped[byte & 3];
+    setting.text.shown = kShown[byte & 3];
     setting.text.ctrl_z_ends = (byte & 4) != 0;
     setting.screen = kScreens[byte >> 3 & 3];
     setting.read_fails = (byte & 0x20) != 0;
@@ -273,17 +273,17 @@ int MessageLines(const std::string &err)
 // Whether each character of the messages is one their screen shows, and
 // none a control but the line end: ASCII only on an ASCII screen, valid
 // UTF-8 without C1 controls on a UTF-8 one, any byte above 7Fh on DOS.
-bool ShownAsItCan(const std::string &err, const Charset &shown)
+bool ShownAsItCan(const std::string &err, Coding shown)
 {
     for (std::size_t at = 0; at < err.size();) {
         const auto byte = static_cast<unsigned char>(err[at]);
         if ((byte < 0x20 && byte != '\n') || byte == 0x7f)
             return false;
-        if (byte < 0x80 || shown.coding == Coding::ShownBytes) {
+        if (byte < 0x80 || shown == Coding::ShownBytes) {
             ++at;
             continue;
         }
-        if (shown.coding != Coding::Utf8)
+        if (shown != Coding::Utf8)
             return false;
         // The lead byte's length and least code point, as RFC 3629 has them.
         const std::size_t length = byte >= 0xf0 ? 4 : byte >= 0xe0 ? 3 : 2;

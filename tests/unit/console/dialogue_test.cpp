@@ -84,7 +84,7 @@ ssize_t ReadThenFail(void *cookie, char *data, std::size_t size)
 
 // The dialogue with `in` as input; out kept whole, err write by write.
 Outcome Converse(std::FILE *in, bool interactive, Screen screen, Recorder out_recorder = {},
-                 const Charset &typed = {}, const Charset &shown = {}, bool ctrl_z_ends = false)
+                 Coding typed = Coding::Ascii, Coding shown = Coding::Ascii, bool ctrl_z_ends = false)
 {
     Recorder err_recorder;
     std::FILE *out = Recording(out_recorder);
@@ -104,8 +104,8 @@ Outcome Converse(std::FILE *in, bool interactive, Screen screen, Recorder out_re
     return run;
 }
 
-Outcome Converse(const std::string &input, bool interactive, Screen screen, const Charset &typed = {},
-                 const Charset &shown = {}, bool ctrl_z_ends = false)
+Outcome Converse(const std::string &input, bool interactive, Screen screen, Coding typed = Coding::Ascii,
+                 Coding shown = Coding::Ascii, bool ctrl_z_ends = false)
 {
     // fmemopen reads a copy that lives as long as the stream.  It has no
     // descriptor, so nothing in it counts as echoed ahead at a terminal.
@@ -129,8 +129,8 @@ Writes Messages(const std::string &err)
     return messages;
 }
 
-Outcome Converse(const std::string &input, bool interactive, Screen screen, const Charset &typed = {},
-                 const Charset &shown = {}, bool ctrl_z_ends = false)
+Outcome Converse(const std::string &input, bool interactive, Screen screen, Coding typed = Coding::Ascii,
+                 Coding shown = Coding::Ascii, bool ctrl_z_ends = false)
 {
     std::FILE *in = InputFile(input);
     std::FILE *out = TemporaryStream();
@@ -337,9 +337,8 @@ TEST(Messages, LongestIsWrittenWholeAndEndsItsLine)
     std::string quoted;
     for (int k = 0; k < 40; ++k)
         quoted += "\\U0001f600";
-    Charset utf8;
-    utf8.coding = Coding::Utf8;
-    const Outcome run = Converse(emoji + " " + emoji + "\n2\n1\n2\n", true, Screen::Prompts, utf8, Charset{});
+    const Coding utf8 = Coding::Utf8;
+    const Outcome run = Converse(emoji + " " + emoji + "\n2\n1\n2\n", true, Screen::Prompts, utf8, Coding::Ascii);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, (Writes{"\nstats: the count '" + quoted + "...' is not a whole number from 2 to 100; '\\U0001f600' is U+1F600"
                                "; dropped: '" + quoted + "...'\n"}));

@@ -12,12 +12,6 @@
 
 namespace {
 
-Charset Coded(Coding coding)
-{
-    Charset charset;
-    charset.coding = coding;
-    return charset;
-}
 
 Answer MakeAnswer(const std::string &text, long line)
 {
@@ -52,7 +46,7 @@ constexpr bool kValue = false;
 constexpr bool kTyped = true;
 constexpr bool kFromFile = false;
 
-Asking Asked(bool count, bool interactive, Charset typed = Coded(Coding::Utf8), Charset shown = Coded(Coding::Utf8),
+Asking Asked(bool count, bool interactive, Coding typed = Coding::Utf8, Coding shown = Coding::Utf8,
              Form form = Form::Bytes)
 {
     return Asking{count, interactive, form, TextCoding{typed, shown, false}};
@@ -129,9 +123,9 @@ TEST(AddRefusal, CommasNamedAsTheyMayBeMeant)
 TEST(AddRefusal, NamesWhatMayHelp)
 {
     const std::string kNotNumber = "' is not a number such as 2.5, -3 or 1e6";
-    const Charset utf8 = Coded(Coding::Utf8);
-    const Charset ascii = Coded(Coding::Ascii);
-    const Charset dos = Coded(Coding::ShownBytes);
+    const Coding utf8 = Coding::Utf8;
+    const Coding ascii = Coding::Ascii;
+    const Coding dos = Coding::ShownBytes;
     const struct {
         const char *name;
         std::string answer;

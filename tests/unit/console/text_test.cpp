@@ -7,12 +7,6 @@
 
 namespace {
 
-Charset Coded(Coding coding)
-{
-    Charset charset;
-    charset.coding = coding;
-    return charset;
-}
 
 TEST(DecodeCharacter, TakesValidUtf8Only)
 {
@@ -51,7 +45,7 @@ TEST(DecodeCharacter, TakesValidUtf8Only)
         {"\xf0\x9f\x98", kNoCharacter, 1},
     };
     for (const auto &c : cases) {
-        const Decoded decoded = DecodeCharacter(c.bytes.data(), c.bytes.size(), Coded(Coding::Utf8));
+        const Decoded decoded = DecodeCharacter(c.bytes.data(), c.bytes.size(), Coding::Utf8);
         EXPECT_EQ(decoded.character, c.character) << testing::PrintToString(c.bytes);
         EXPECT_EQ(decoded.bytes, c.length) << testing::PrintToString(c.bytes);
     }
@@ -60,11 +54,11 @@ TEST(DecodeCharacter, TakesValidUtf8Only)
 TEST(DecodeCharacter, ByteByByteElsewhere)
 {
     const char e_acute[] = "\xc3\xa9";
-    EXPECT_EQ(DecodeCharacter(e_acute, 2, Coded(Coding::Ascii)).character, kNoCharacter);
-    EXPECT_EQ(DecodeCharacter(e_acute, 2, Coded(Coding::Ascii)).bytes, 1u);
-    EXPECT_EQ(DecodeCharacter("~", 1, Coded(Coding::Ascii)).character, U'~');
-    EXPECT_EQ(DecodeCharacter("\x7f", 1, Coded(Coding::Ascii)).character, 0x7fu);
-    EXPECT_EQ(DecodeCharacter("\x80", 1, Coded(Coding::Ascii)).character, kNoCharacter);
+    EXPECT_EQ(DecodeCharacter(e_acute, 2, Coding::Ascii).character, kNoCharacter);
+    EXPECT_EQ(DecodeCharacter(e_acute, 2, Coding::Ascii).bytes, 1u);
+    EXPECT_EQ(DecodeCharacter("~", 1, Coding::Ascii).character, U'~');
+    EXPECT_EQ(DecodeCharacter("\x7f", 1, Coding::Ascii).character, 0x7fu);
+    EXPECT_EQ(DecodeCharacter("\x80", 1, Coding::Ascii).character, kNoCharacter);
 }
 
 // Byte by byte, against the UTF-8 that Python 3 writes for each code point
@@ -171,36 +165,36 @@ TEST(Show, WritesWhatTheScreenShowsAndEscapesTheRest)
     const struct {
         char32_t character;
         unsigned char byte;
-        Charset shown;
+        Coding shown;
         std::string written;
     } cases[] = {
-        {U'5', '5', Coded(Coding::Ascii), "5"},
-        {0xe9, 0xc3, Coded(Coding::Utf8), "\xc3\xa9"},
-        {0xe9, 0xc3, Coded(Coding::Ascii), "\\u00e9"},
-        {0x2212, 0xe2, Coded(Coding::Utf8), "\xe2\x88\x92"},
-        {0x1f600, 0xf0, Coded(Coding::Utf8), "\xf0\x9f\x98\x80"},
-        {0x1f600, 0xf0, Coded(Coding::Ascii), "\\U0001f600"},
-        {0x10ffff, 0xf4, Coded(Coding::Ascii), "\\U0010ffff"},
-        {0xffff, 0xef, Coded(Coding::Ascii), "\\uffff"},
-        {0x10000, 0xf0, Coded(Coding::Ascii), "\\U00010000"},
+        {U'5', '5', Coding::Ascii, "5"},
+        {0xe9, 0xc3, Coding::Utf8, "\xc3\xa9"},
+        {0xe9, 0xc3, Coding::Ascii, "\\u00e9"},
+        {0x2212, 0xe2, Coding::Utf8, "\xe2\x88\x92"},
+        {0x1f600, 0xf0, Coding::Utf8, "\xf0\x9f\x98\x80"},
+        {0x1f600, 0xf0, Coding::Ascii, "\\U0001f600"},
+        {0x10ffff, 0xf4, Coding::Ascii, "\\U0010ffff"},
+        {0xffff, 0xef, Coding::Ascii, "\\uffff"},
+        {0x10000, 0xf0, Coding::Ascii, "\\U00010000"},
         // Escaped even where the screen has them.
-        {0x1b, 0x1b, Coded(Coding::Utf8), "\\u001b"},
-        {0x00, 0x00, Coded(Coding::Utf8), "\\u0000"},
-        {0x7f, 0x7f, Coded(Coding::Utf8), "\\u007f"},
-        {0x9b, 0xc2, Coded(Coding::Utf8), "\\u009b"},
-        {0x202e, 0xe2, Coded(Coding::Utf8), "\\u202e"},
-        {0x3164, 0xe3, Coded(Coding::Utf8), "\\u3164"},
-        {0xfe0f, 0xef, Coded(Coding::Utf8), "\\ufe0f"},
-        {0x0301, 0xcc, Coded(Coding::Utf8), "\\u0301"},
-        {0xe0041, 0xf3, Coded(Coding::Utf8), "\\U000e0041"},
-        {kNoCharacter, 0xe2, Coded(Coding::Utf8), "\\xe2"},
-        {kNoCharacter, 0x80, Coded(Coding::Ascii), "\\x80"},
+        {0x1b, 0x1b, Coding::Utf8, "\\u001b"},
+        {0x00, 0x00, Coding::Utf8, "\\u0000"},
+        {0x7f, 0x7f, Coding::Utf8, "\\u007f"},
+        {0x9b, 0xc2, Coding::Utf8, "\\u009b"},
+        {0x202e, 0xe2, Coding::Utf8, "\\u202e"},
+        {0x3164, 0xe3, Coding::Utf8, "\\u3164"},
+        {0xfe0f, 0xef, Coding::Utf8, "\\ufe0f"},
+        {0x0301, 0xcc, Coding::Utf8, "\\u0301"},
+        {0xe0041, 0xf3, Coding::Utf8, "\\U000e0041"},
+        {kNoCharacter, 0xe2, Coding::Utf8, "\\xe2"},
+        {kNoCharacter, 0x80, Coding::Ascii, "\\x80"},
         // DOS: a byte of the code page as it is, a character from UTF-16
         // text escaped, since which byte shows it is not known.
-        {kNoCharacter, 0x82, Coded(Coding::ShownBytes), "\x82"},
-        {kNoCharacter, 0xff, Coded(Coding::ShownBytes), "\xff"},
-        {0x041a, 0xd0, Coded(Coding::ShownBytes), "\\u041a"},
-        {0x1b, 0x1b, Coded(Coding::ShownBytes), "\\u001b"},
+        {kNoCharacter, 0x82, Coding::ShownBytes, "\x82"},
+        {kNoCharacter, 0xff, Coding::ShownBytes, "\xff"},
+        {0x041a, 0xd0, Coding::ShownBytes, "\\u041a"},
+        {0x1b, 0x1b, Coding::ShownBytes, "\\u001b"},
     };
     for (const auto &c : cases) {
         char out[kLongestShown + 1];
@@ -214,7 +208,7 @@ TEST(Show, WritesWhatTheScreenShowsAndEscapesTheRest)
 // escaped where it would stand on a quote or on an escape's last digit.
 TEST(Show, CombiningMarkOnlyAfterACharacter)
 {
-    const Charset utf8 = Coded(Coding::Utf8);
+    const Coding utf8 = Coding::Utf8;
     char out[kLongestShown + 1];
     std::size_t length = Show(Decoded{0x0301, 2}, 0xcc, utf8, out, true);
     EXPECT_EQ(std::string(out, length), "\u0301");
@@ -223,7 +217,7 @@ TEST(Show, CombiningMarkOnlyAfterACharacter)
     EXPECT_EQ(std::string(out, length), "\\u20dd");
     EXPECT_TRUE(IsEscape(out, length));
     // Escaped after a character too where the screen has no such mark.
-    length = Show(Decoded{0x0301, 2}, 0xcc, Coded(Coding::Ascii), out, true);
+    length = Show(Decoded{0x0301, 2}, 0xcc, Coding::Ascii, out, true);
     EXPECT_EQ(std::string(out, length), "\\u0301");
     // Ignorable whatever stands before it.
     length = Show(Decoded{0x034f, 2}, 0xcd, utf8, out, true);
@@ -301,8 +295,8 @@ TEST(CodingOfLocale, ReadsUtf8UnderThePortableLocale)
     for (const auto &c : cases) {
         const TextCoding coding = CodingOfLocale(c.locale);
         const char *name = c.locale != nullptr ? c.locale : "(none)";
-        EXPECT_EQ(coding.typed.coding, c.typed) << name;
-        EXPECT_EQ(coding.shown.coding, c.shown) << name;
+        EXPECT_EQ(coding.typed, c.typed) << name;
+        EXPECT_EQ(coding.shown, c.shown) << name;
         EXPECT_FALSE(coding.ctrl_z_ends) << name;
     }
 }
